@@ -1,0 +1,21 @@
+// Keeping the canvas, the actual-size surface and the zoomed view in step:
+// Canvas -> surface -> view for direct changes of the canvas, and surface -> Canvas
+// only after a committed shape.
+#pragma once
+
+#include "document/shell.h"
+#include "document/state.h"
+
+namespace zantle {
+
+// Paints every canvas cell onto the surface in its display colour, then refreshes
+// the view. An open shape gesture is ended first (its band is not committed).
+void RedrawCanvas(AppState& state, Shell& shell);
+// Rebuilds the zoomed view from the surface (the window layer does the copies).
+void RefreshView(Shell& shell);
+// Canvas(x, y) := the code of surface pixel (x, y); a colour without a code gives 0.
+void ReadBackCanvas(AppState& state);
+// Shows or hides the grid (view 289 or 288 pixels square) and refreshes the view.
+void ToggleGrid(AppState& state, Shell& shell);
+
+}  // namespace zantle

@@ -1,0 +1,28 @@
+// The editor colour of each colour code, its inverse and its status-bar help text.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "document/state.h"
+
+namespace zantle {
+
+// Editor colour of codes 0-13; nothing for any other code.
+std::optional<Rgb> ColourOfIndex(int code);
+// What the screen shows for a code: its editor colour, or black (#000000) for codes
+// without one (14 and 15 from a card).
+Rgb DisplayColour(int code);
+// The code whose editor colour is exactly `colour`; nothing otherwise.
+std::optional<ColourIndex> IndexOfColour(Rgb colour);
+// Help text of codes 0-13; empty for any other code.
+QString ColourHelpText(int code);
+
+// The 112 x 32 palette swatch picture: 7 x 2 swatches of 16 x 16, top row codes
+// 0-6, bottom row 7-13. Pixel (x, y) at index x + 112 * y.
+inline constexpr int kPaletteWidth = 112;
+inline constexpr int kPaletteHeight = 32;
+std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture();
+
+}  // namespace zantle

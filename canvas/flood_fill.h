@@ -1,0 +1,17 @@
+// The fill tool's flood fill over canvas codes, by the editor's own neighbour rule:
+// a cell looks left and right only when 1 <= x <= 30 and up and down only when
+// 1 <= y <= 30; the pressed cell is filled only when a neighbour leads back to it.
+#pragma once
+
+#include "document/shell.h"
+#include "document/state.h"
+
+namespace zantle {
+
+// Marks (FillMarks) every cell reachable from (x, y) through cells of the pressed
+// cell's code, writes `pen` into them and redraws the canvas.
+void FloodFill(AppState& state, Shell& shell, int x, int y, ColourIndex pen);
+// The marking step alone (an explicit stack; no deep recursion).
+void FillSpread(AppState& state, int x, int y, ColourIndex target);
+
+}  // namespace zantle

@@ -1,0 +1,40 @@
+// The document: start-up, new paint, open and save. Captions, message boxes, the
+// busy pointer and file dialogs go through the Shell.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "document/shell.h"
+#include "document/state.h"
+
+namespace zantle {
+
+// The arguments as handed over by the platform, joined by single blanks: the
+// whole command-line text, taken as one path.
+QString CommandLineText(const QStringList& arguments);
+
+// True when `text` is not empty and ends in ".PS" or ".MCD", ignoring case.
+bool IsCardPath(const QString& text);
+
+// Start-up, in order: the signature, pens and history tops; AppDir (given, a
+// separator is appended when missing); both palette files; then the command line
+// opens a card or makes a new paint. False when start-up must end before the
+// window shows (a report has been shown through the shell).
+bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine);
+
+// A new paint from AppDir + "emptymc.dat". False (report shown, document left as
+// it was) when the template is missing, unreadable, short or has no paint save in
+// directory frame 1.
+bool NewPaint(AppState& state, Shell& shell);
+
+// Opens a card image file. A file that cannot be read is reported and leaves the
+// document exactly as it was. A card without the paint save is reported and
+// replaced by a new paint.
+void LoadPaintFile(AppState& state, Shell& shell, const QString& path);
+
+// Writes the card (asking for a name when untitled). True when the file was
+// written; false when the dialog was cancelled or the write failed (reported).
+bool SavePaint(AppState& state, Shell& shell);
+
+}  // namespace zantle

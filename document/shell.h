@@ -1,0 +1,64 @@
+// What the model needs of the window layer. The main window implements it; tests
+// replace it with a recorder that scripts the answers of dialogs and questions.
+//
+// Every call is made on the user-interface thread from inside a model operation.
+// The model never touches a widget; it says here what must be shown or asked.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zantle {
+
+enum class MessageIcon { Error, Warning, Information, Question };
+
+// The answers a question box can give.
+enum class Answer { Yes, No, Cancel };
+
+// A question box: Yes/No or Yes/No/Cancel with a default button.
+struct Question {
+  QString Title;
+  QString Text;  // two texts are joined by "\n"
+  bool WithCancel = false;
+  Answer Default = Answer::Yes;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  // Caption of the main window; repainted at once.
+  virtual void SetCaption(const QString& text) = 0;
+  // Busy pointer over the main window while a card loads, a new paint is made or
+  // the preview strip is built.
+  virtual void SetBusy(bool busy) = 0;
+  // A modal box with one OK button.
+  virtual void ShowMessage(MessageIcon icon, const QString& title, const QString& text) = 0;
+  // A modal question box (question icon).
+  virtual Answer Ask(const Question& question) = 0;
+  // The open dialog (three filters, the first selected); nothing when cancelled.
+  virtual std::optional<QString> ChooseOpenFile() = 0;
+  // The save dialog (one filter); nothing when cancelled.
+  virtual std::optional<QString> ChooseSaveFile() = 0;
+
+  // The actual-size surface changed: show it at 1:1 and rebuild the zoomed view.
+  // Also called after the grid was switched (read GridOn for the view size).
+  virtual void RefreshView() = 0;
+  // Slot s of Arrows changed: repaint its thumbnail.
+  virtual void RepaintThumb(int slot) = 0;
+  // Show the red pick frame around thumbnail `slot`, or hide it (slot -1), at once.
+  virtual void ShowPickFrame(int slot) = 0;
+  virtual void SetUndoEnabled(bool enabled) = 0;
+  virtual void SetRedoEnabled(bool enabled) = 0;
+  // The single status-bar panel.
+  virtual void ShowStatus(const QString& text) = 0;
+  // Move the tool highlight onto the button of CurrentTool.
+  virtual void MarkCurrentTool() = 0;
+  // The pointer moved over canvas cell (x, y), 0-31: update the readouts.
+  virtual void UpdateCursorReadout(int x, int y) = 0;
+  // Toolbox button 11: render the preview, hide the main window, show the preview
+  // window (the window layer owns both windows).
+  virtual void OpenPreview() = 0;
+};
+
+}  // namespace zantle

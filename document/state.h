@@ -1,0 +1,137 @@
+// The one program-wide state record. Every model operation takes it explicitly;
+// it is created once at start (see StartUp) and lives until the program ends.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <deque>
+
+namespace zantle {
+
+// A colour code: 0 transparent, 1 black, 2-4 flash, 5-13 rainbow. Codes 14 and 15
+// can arrive from a card's 4-bit pixels; they are kept and written back but have no
+// editor colour.
+using ColourIndex = std::uint8_t;
+
+// An editor screen colour as written #RRGGBB (0x00RRGGBB). The actual-size surface,
+// the thumbnails and the swatches hold these.
+using Rgb = std::uint32_t;
+
+// A colour number of the preview tables: red in bits 0-7, green 8-15, blue 16-23.
+using PlatformColour = std::int32_t;
+
+inline constexpr int kCardSize = 131072;   // whole memory card image
+inline constexpr int kBlockSize = 8192;    // 16 blocks
+inline constexpr int kFrameSize = 128;     // 64 frames a block
+inline constexpr int kTemplateMinSize = 16384;  // blocks 0 and 1
+inline constexpr int kSide = 32;           // canvas and arrow pictures are 32 x 32
+inline constexpr int kPixels = kSide * kSide;
+inline constexpr int kSlots = 8;
+inline constexpr int kSignatureSize = 15;
+inline constexpr int kRainbowEntries = 56;
+inline constexpr int kPreviewEntries = 23;
+// The undo and redo stacks hold at most this many snapshots; past it the oldest
+// snapshot is dropped.
+inline constexpr int kHistoryCapacity = 32768;
+
+inline constexpr Rgb kTransparentGreen = 0x008600;  // code 0 and every background
+
+// 32 x 32 colour codes, byte x + 32 * y holding pixel (x, y): x the column from the
+// left, y the row from the top. The canvas, each arrow slot and each undo snapshot.
+using Picture = std::array<ColourIndex, kPixels>;
+using Snapshot = Picture;
+
+constexpr int PixelIndex(int x, int y) { return x + kSide * y; }
+constexpr bool InCanvas(int x, int y) { return x >= 0 && x < kSide && y >= 0 && y < kSide; }
+
+// A canvas cell; mouse positions are cut down to whole cells (towards minus
+// infinity) by the window layer before they reach the model.
+struct Cell {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Mouse button bits of a press, move or release.
+enum MouseButton : unsigned { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+enum class DrawMode { Copy, Invert };
+enum class FillStyle { Transparent, Solid };
+
+// The actual-size surface: 32 x 32 editor colours that mirror the canvas outside a
+// drag and carry the rubber band during one. It keeps its own drawing state.
+struct Surface {
+  Surface() { Pixels.fill(kTransparentGreen); }
+  std::array<Rgb, kPixels> Pixels;
+  DrawMode Mode = DrawMode::Copy;
+  FillStyle Fill = FillStyle::Transparent;
+  Rgb FillColour = 0x000000;
+};
+
+// Tool numbers: the toolbox buttons 0-14.
+enum Tool : int {
+  kToolFreehand = 0,
+  kToolLine = 1,
+  kToolUndo = 2,
+  kToolBox = 3,
+  kToolFilledBox = 4,
+  kToolGet = 5,
+  kToolCircle = 6,
+  kToolFilledCircle = 7,
+  kToolSet = 8,
+  kToolFill = 9,
+  kToolGrid = 10,
+  kToolPreview = 11,
+  kToolRotateLeft = 12,
+  kToolRotate180 = 13,
+  kToolRotateRight = 14,
+};
+inline constexpr int kToolCount = 15;
+
+struct AppState {
+  // Document (card image and its paint save).
+  std::array<std::uint8_t, kCardSize> CardImage{};
+  std::array<std::uint8_t, kSignatureSize> PaintSignature{};
+  std::array<Picture, kSlots> Arrows{};
+  QString CurrentPath;  // empty: untitled (a new paint)
+  bool Dirty = false;   // set only by a SET, cleared only by a save
+  QString AppDir;       // the program's folder, ending in a separator
+  int CurrentArrow = 0;
+
+  // Edit canvas.
+  Picture Canvas{};
+  Surface DrawTmp;  // the actual-size surface
+  bool GridOn = false;
+  std::array<ColourIndex, 2> PenColours{1, 0};  // [0] left button, [1] right button
+  Cell DragStart;
+  Cell DragEnd;
+  std::array<std::int16_t, kPixels> FillMarks{};  // 0 or -1, byte x + 32 * y
+
+  // An open shape gesture: its band is on the surface in invert mode.
+  bool GestureOpen = false;
+  // A press was taken as the start of a gesture (false when it was ignored).
+  bool PressAccepted = false;
+
+  // Undo and redo history, oldest first; the top is the last element.
+  std::deque<Snapshot> UndoStack;
+  std::deque<Snapshot> RedoStack;
+  int UndoTop = -1;
+  int RedoTop = -1;
+
+  // Tools and the arrow list.
+  int CurrentTool = kToolFreehand;
+  int PreviousTool = kToolFreehand;
+  bool GetMode = false;
+  bool SetMode = false;
+
+  // Shell.
+  bool DialogShown = false;
+
+  // Preview colour model and animation.
+  std::array<PlatformColour, kRainbowEntries> RainbowTable{};
+  std::array<PlatformColour, kPreviewEntries> PreviewTable{};
+  int PreviewCounter = 0;
+};
+
+}  // namespace zantle

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every test with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them all headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh test fuzz
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DZANTLE_BUILD_TESTS=ON -DZANTLE_SANITIZE=ON >/dev/null
+cmake --build build-tests
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-tests --output-on-failure --no-tests=error -j2

@@ -1,0 +1,51 @@
+// Test fixtures: temporary folders with the data files, card images built in
+// memory, pictures drawn as rows of text.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "document/card_image.h"
+#include "document/state.h"
+
+namespace zantle::testing {
+
+// The source tree and the folder the data files are copied to by the build.
+QString SourceDir();
+QString RuntimeDir();
+
+// A fresh state record on the heap (it is large), as the program has it before
+// start-up.
+std::unique_ptr<AppState> MakeState();
+
+// A card image with the paint save's name in directory frame `block` and every
+// other byte a fixed pseudo-random pattern (seeded by `seed`), so that a test sees
+// any byte that changes.
+CardBytes MakeCard(int block, unsigned seed = 1);
+// Puts the save name into directory frame f.
+void PutSignature(CardBytes& card, int frame);
+
+// A temporary folder that holds copies of the program's data files (template,
+// palettes, help), usable as AppDir.
+class DataDir {
+ public:
+  DataDir();
+  QString Path() const;  // ends in '/'
+  QString File(const QString& name) const;
+  bool Write(const QString& name, const QByteArray& bytes) const;
+ private:
+  QTemporaryDir dir_;
+};
+
+QByteArray ReadAll(const QString& path);
+bool WriteAll(const QString& path, const QByteArray& bytes);
+QByteArray ToBytes(const CardBytes& card);
+
+// A picture from 32 rows of 32 characters: '.' is code 0, '0'-'9' codes 0-9,
+// 'a'-'f' codes 10-15. Missing rows and columns are code 0.
+Picture PictureFromText(const char* rows);
+// The same rows back, for readable failure messages.
+QString PictureToText(const Picture& picture);
+
+}  // namespace zantle::testing

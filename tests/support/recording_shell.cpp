@@ -1,0 +1,53 @@
+#include "tests/support/recording_shell.h"
+
+namespace zantle::testing {
+
+void RecordingShell::SetCaption(const QString& text) {
+  Caption = text;
+  Captions << text;
+}
+
+void RecordingShell::SetBusy(bool busy) {
+  Busy = busy;
+  ++(busy ? BusyOn : BusyOff);
+}
+
+void RecordingShell::ShowMessage(MessageIcon icon, const QString& title, const QString& text) {
+  Messages.push_back({icon, title, text});
+}
+
+Answer RecordingShell::Ask(const Question& question) {
+  Questions.push_back(question);
+  if (Answers.empty()) return question.Default;
+  const Answer a = Answers.front();
+  Answers.pop_front();
+  return a;
+}
+
+std::optional<QString> RecordingShell::ChooseOpenFile() {
+  ++OpenDialogs;
+  if (OpenFiles.empty()) return std::nullopt;
+  auto f = OpenFiles.front();
+  OpenFiles.pop_front();
+  return f;
+}
+
+std::optional<QString> RecordingShell::ChooseSaveFile() {
+  ++SaveDialogs;
+  if (SaveFiles.empty()) return std::nullopt;
+  auto f = SaveFiles.front();
+  SaveFiles.pop_front();
+  return f;
+}
+
+void RecordingShell::ShowPickFrame(int slot) {
+  PickFrame = slot;
+  PickFrames.push_back(slot);
+}
+
+void RecordingShell::UpdateCursorReadout(int x, int y) {
+  ReadoutX = x;
+  ReadoutY = y;
+}
+
+}  // namespace zantle::testing

@@ -1,0 +1,68 @@
+// A Shell for tests: records what the model asked to show and answers dialogs and
+// questions from scripted queues.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "document/shell.h"
+
+namespace zantle::testing {
+
+struct ShownMessage {
+  MessageIcon Icon;
+  QString Title;
+  QString Text;
+};
+
+class RecordingShell : public Shell {
+ public:
+  // Scripted answers, taken front first. An empty queue answers the question's
+  // default and cancels a file dialog.
+  std::deque<Answer> Answers;
+  std::deque<std::optional<QString>> OpenFiles;
+  std::deque<std::optional<QString>> SaveFiles;
+
+  // What was shown or asked.
+  QString Caption;
+  QStringList Captions;  // every caption set, in order
+  std::vector<ShownMessage> Messages;
+  std::vector<Question> Questions;
+  int OpenDialogs = 0;
+  int SaveDialogs = 0;
+  int BusyOn = 0;
+  int BusyOff = 0;
+  bool Busy = false;
+  int Refreshes = 0;
+  std::vector<int> ThumbRepaints;
+  int PickFrame = -1;
+  std::vector<int> PickFrames;
+  bool UndoEnabled = false;
+  bool RedoEnabled = false;
+  QString Status;
+  int MarkCalls = 0;
+  int ReadoutX = -1;
+  int ReadoutY = -1;
+  int Previews = 0;
+
+  void SetCaption(const QString& text) override;
+  void SetBusy(bool busy) override;
+  void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override;
+  Answer Ask(const Question& question) override;
+  std::optional<QString> ChooseOpenFile() override;
+  std::optional<QString> ChooseSaveFile() override;
+  void RefreshView() override { ++Refreshes; }
+  void RepaintThumb(int slot) override { ThumbRepaints.push_back(slot); }
+  void ShowPickFrame(int slot) override;
+  void SetUndoEnabled(bool enabled) override { UndoEnabled = enabled; }
+  void SetRedoEnabled(bool enabled) override { RedoEnabled = enabled; }
+  void ShowStatus(const QString& text) override { Status = text; }
+  void MarkCurrentTool() override { ++MarkCalls; }
+  void UpdateCursorReadout(int x, int y) override;
+  void OpenPreview() override { ++Previews; }
+};
+
+}  // namespace zantle::testing

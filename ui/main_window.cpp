@@ -1,0 +1,8 @@
+// Placeholder: to be written.
+#include <QWidget>
+
+namespace zantle {
+
+
+
+}  // namespace zantle

@@ -1,0 +1,30 @@
+// Status-bar help texts, the pen colours picked on the palette, and the number
+// texts of the readouts.
+#pragma once
+
+#include <QString>
+
+#include "document/state.h"
+
+namespace zantle {
+
+// Help text of toolbox button t; empty outside 0-14.
+QString ToolHelpText(int tool);
+
+// Areas of the main window that have a hover text.
+enum class HoverArea {
+  Window, ToolBox, Palette, CursorXY, Draw, LeftPen, RightPen, PointColour, ArrowList
+};
+// The status text for the pointer over `area`. `pointCode` is the number that the
+// colour-under-cursor label shows.
+QString HoverText(const AppState& state, HoverArea area, int pointCode);
+
+// A press on the palette picture at swatch (column 0-6, row 0-1) with the button
+// mask: the left bit sets pen 0, the right bit pen 1. Returns which pens changed
+// as a button mask.
+unsigned ChoosePenColour(AppState& state, int column, int row, unsigned buttons);
+
+// A number as the readouts write it: a blank, then the decimal digits.
+QString NumberText(int n);
+
+}  // namespace zantle
