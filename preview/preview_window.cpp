@@ -1,8 +1,6 @@
 // Placeholder: to be written.
-#include <QWidget>
+#include "preview/preview_window.h"
 
 namespace zantle {
-
-
-
+PreviewWindow::PreviewWindow(AppState&, std::function<void()>, QWidget* parent) : QWidget(parent) {}
 }  // namespace zantle
