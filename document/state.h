@@ -112,6 +112,10 @@ struct AppState {
   bool GestureOpen = false;
   // A press was taken as the start of a gesture (false when it was ignored).
   bool PressAccepted = false;
+  // The gesture in progress: the button whose press started it (0 when none is in
+  // progress, or it was ended early) and the tool it draws with.
+  unsigned GestureButton = 0;
+  int GestureTool = kToolFreehand;
 
   // Undo and redo history, oldest first; the top is the last element.
   std::deque<Snapshot> UndoStack;
