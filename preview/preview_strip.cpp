@@ -1,12 +1,42 @@
-// Placeholder: to be written.
 #include "preview/preview_strip.h"
+
+#include "preview/palettes.h"
 
 namespace zantle {
 
-int BandFrame(int) { return 0; }
-void BuildPreviewStrip(const AppState&, Rgb*) {}
-int TopBand(int) { return 0; }
-int LowerBand(int n) { return 2 + n; }
-void AdvancePreviewCounter(AppState&) {}
+int BandFrame(int band) {
+  if (band == 0) return 50;
+  if (band == 1) return 51;
+  return 3 * (band - 2);
+}
+
+// Each band's colours are looked up once for every possible byte value, so the
+// result equals PreviewColour pixel by pixel at one table load per pixel. Writes
+// go in strip order (row by row) for the cache.
+void BuildPreviewStrip(const AppState& state, Rgb* strip) {
+  std::array<Rgb, 256> colours;
+  for (int band = 0; band < kBandCount; ++band) {
+    const int frame = BandFrame(band);
+    for (int code = 0; code < 256; ++code) {
+      colours[code] = PlatformToRgb(PreviewColour(state, frame, code));
+    }
+    for (int y = 0; y < kBandHeight; ++y) {
+      Rgb* row = strip + kStripWidth * (kBandHeight * band + y);
+      for (int a = 0; a < kSlots; ++a) {
+        const ColourIndex* source = state.Arrows[a].data() + PixelIndex(0, y);
+        Rgb* target = row + kSide * a;
+        for (int x = 0; x < kSide; ++x) target[x] = colours[source[x]];
+      }
+    }
+  }
+}
+
+int TopBand(int counter) { return counter % 4 == 0 ? 1 : 0; }
+int LowerBand(int counter) { return 2 + counter; }
+
+void AdvancePreviewCounter(AppState& state) {
+  state.PreviewCounter += 1;
+  if (state.PreviewCounter > 15) state.PreviewCounter -= 16;
+}
 
 }  // namespace zantle

@@ -1,6 +1,113 @@
-// Placeholder: to be written.
 #include "preview/preview_window.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <utility>
+#include <vector>
+
+#include "preview/preview_strip.h"
+
 namespace zantle {
-PreviewWindow::PreviewWindow(AppState&, std::function<void()>, QWidget* parent) : QWidget(parent) {}
+
+namespace {
+
+constexpr int kTickMs = 110;
+
+// picPreview: holds no raster; every paint copies the two current bands from the
+// strip, pixel for pixel (no smoothing at any device scale).
+class PreviewBox : public QWidget {
+ public:
+  PreviewBox(const AppState& state, const QImage& strip, QWidget* parent)
+      : QWidget(parent), state_(state), strip_(strip) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(0, 0, kStripWidth, 2 * kBandHeight);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const int n = state_.PreviewCounter;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), strip_, BandRect(TopBand(n)));
+    painter.drawImage(QPoint(0, kBandHeight), strip_, BandRect(LowerBand(n)));
+  }
+
+ private:
+  static QRect BandRect(int band) {
+    return QRect(0, kBandHeight * band, kStripWidth, kBandHeight);
+  }
+
+  const AppState& state_;
+  const QImage& strip_;
+};
+
+QImage RenderStrip(const AppState& state) {
+  std::vector<Rgb> pixels(kStripWidth * kStripHeight);
+  BuildPreviewStrip(state, pixels.data());
+  QImage image(kStripWidth, kStripHeight, QImage::Format_RGB32);
+  for (int y = 0; y < kStripHeight; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const Rgb* source = pixels.data() + kStripWidth * y;
+    for (int x = 0; x < kStripWidth; ++x) line[x] = 0xFF000000u | source[x];
+  }
+  return image;
+}
+
+}  // namespace
+
+QPoint CentredOver(const QRect& mainOuter, const QSize& previewOuter) {
+  return QPoint(mainOuter.left() + (mainOuter.width() - previewOuter.width()) / 2,
+                mainOuter.top() + (mainOuter.height() - previewOuter.height()) / 2);
+}
+
+PreviewWindow::PreviewWindow(AppState& state, std::function<void()> onClosed, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      on_closed_(std::move(onClosed)),
+      strip_(RenderStrip(state)) {
+  setWindowTitle(QStringLiteral("プレビュー"));
+  setFixedSize(kStripWidth, 2 * kBandHeight);
+  // Closing the preview hands back to the main window; it never ends the program.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  box_ = new PreviewBox(state_, strip_, this);
+  timer_.setInterval(kTickMs);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &PreviewWindow::Tick);
+}
+
+void PreviewWindow::Tick() {
+  AdvancePreviewCounter(state_);
+  box_->repaint();
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  open_ = true;
+  if (!timer_.isActive()) timer_.start();
+}
+
+void PreviewWindow::hideEvent(QHideEvent* event) {
+  timer_.stop();
+  QWidget::hideEvent(event);
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event) {
+  timer_.stop();
+  hide();
+  event->accept();
+  if (!open_) return;
+  open_ = false;
+  if (on_closed_) on_closed_();
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 }  // namespace zantle

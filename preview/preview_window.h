@@ -2,6 +2,11 @@
 // the preview strip, advanced by a 110 ms timer.
 #pragma once
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -9,12 +14,44 @@
 
 namespace zantle {
 
+// Outer top-left of the preview window centred over the main window; both
+// rectangles are outer (frame included) in screen coordinates. Truncating integer
+// halves: left + (mainW - previewW) / 2, top + (mainH - previewH) / 2.
+QPoint CentredOver(const QRect& mainOuter, const QSize& previewOuter);
+
 class PreviewWindow : public QWidget {
   Q_OBJECT
  public:
-  // Renders the strip from state.Arrows at once. `onClosed` runs after the window
-  // was asked to close (the caller shows the main window again and deletes this).
+  // Renders the strip from state.Arrows at once; `state` must outlive the window,
+  // and only its PreviewCounter is changed (by the ticks). The timer starts when
+  // the window is shown. `onClosed` runs once each time the shown window is closed
+  // (close button, Esc, the window system), after the timer stopped and the window
+  // was hidden; it may call deleteLater() on the window, but must not delete it.
   PreviewWindow(AppState& state, std::function<void()> onClosed, QWidget* parent = nullptr);
+
+  // One timer tick: advances PreviewCounter and repaints the box at once. Computes
+  // no colour.
+  void Tick();
+
+  // The strip, 256 x 576, Format_RGB32; band b is rows 32b..32b+31.
+  const QImage& Strip() const { return strip_; }
+  // The box picPreview, 256 x 64 at (0, 0) of the client area.
+  QWidget* Box() const { return box_; }
+  const QTimer& Timer() const { return timer_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  AppState& state_;
+  std::function<void()> on_closed_;
+  QImage strip_;
+  QTimer timer_;
+  QWidget* box_ = nullptr;
+  bool open_ = false;  // shown and not closed since
 };
 
 }  // namespace zantle
