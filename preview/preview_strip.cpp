@@ -31,8 +31,12 @@ void BuildPreviewStrip(const AppState& state, Rgb* strip) {
   }
 }
 
-int TopBand(int counter) { return counter % 4 == 0 ? 1 : 0; }
-int LowerBand(int counter) { return 2 + counter; }
+int TopBand(int counter) {
+  return counter % 4 == 0 ? 1 : 0;
+}
+int LowerBand(int counter) {
+  return 2 + counter;
+}
 
 void AdvancePreviewCounter(AppState& state) {
   state.PreviewCounter += 1;

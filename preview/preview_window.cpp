@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <utility>
 #include <vector>
 
@@ -34,9 +34,7 @@ class PreviewBox : public QWidget {
   }
 
  private:
-  static QRect BandRect(int band) {
-    return QRect(0, kBandHeight * band, kStripWidth, kBandHeight);
-  }
+  static QRect BandRect(int band) { return QRect(0, kBandHeight * band, kStripWidth, kBandHeight); }
 
   const AppState& state_;
   const QImage& strip_;
@@ -62,8 +60,8 @@ QPoint CentredOver(const QRect& mainOuter, const QSize& previewOuter) {
 }
 
 PreviewWindow::PreviewWindow(AppState& state, std::function<void()> onClosed, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       on_closed_(std::move(onClosed)),
       strip_(RenderStrip(state)) {
