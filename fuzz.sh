@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (in fuzz-build/) and runs each for a
+# bounded time on a fresh copy of its committed seed corpus.
+# Usage: ./fuzz.sh [seconds-per-target]   (default 60)
+# Prints one summary line per target and exits non-zero when any target finds
+# something; the input that caused it is kept in fuzz-build/findings/.
+set -euo pipefail
+cd "$(dirname "$0")"
+seconds=${1:-60}
+[[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: $0 [seconds]" >&2; exit 2; }
+
+tools/install-deps.sh fuzz
+CXX=clang++ cmake -S . -B fuzz-build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZANTLE_BUILD_FUZZ=ON >/dev/null
+cmake --build fuzz-build --target fuzzers
+
+# target:max_len (card files may run past the 131072 bytes that are read)
+targets=(palette_line:4096 card:140000)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p fuzz-build/findings fuzz-build/logs
+status=0
+summary=()
+for entry in "${targets[@]}"; do
+  name=${entry%%:*}
+  max_len=${entry##*:}
+  work=fuzz-build/corpus/$name
+  rm -rf "$work" && mkdir -p "$work"
+  cp tests/fuzz/corpus/"$name"/* "$work"/
+  log=fuzz-build/logs/$name.log
+  echo "== $name: ${seconds}s"
+  start=$(date +%s)
+  set +e
+  fuzz-build/tests/fuzz/"${name}_fuzz" "$work" -max_total_time="$seconds" -max_len="$max_len" \
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -dict=tests/fuzz/"$name".dict \
+    -artifact_prefix=fuzz-build/findings/"$name"- >"$log" 2>&1
+  rc=$?
+  set -e
+  elapsed=$(( $(date +%s) - start ))
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
+  if [ "$rc" -eq 0 ]; then
+    result="no finding"
+  else
+    result="FINDING (exit $rc, see $log and fuzz-build/findings/)"
+    status=1
+    grep -E -m1 -A25 'ERROR|property failed|runtime error' "$log" || tail -40 "$log"
+  fi
+  summary+=("$(printf '%-14s %10s runs %5ss  %-22s %s' "$name" "${runs:-?}" "$elapsed" "${cov:-}" "$result")")
+done
+echo "== fuzz summary"
+printf '%s\n' "${summary[@]}"
+exit "$status"

@@ -1,0 +1,233 @@
+// Fuzz target: a card image file of any bytes and any length.
+//
+// Properties: the file reads back as its first 131072 bytes padded with zeros;
+// FindPaintSave agrees with a plain reference; unpacking then packing any block
+// changes no byte, and packing writes only the 4096 arrow bytes of its block;
+// LoadPaintFile leaves a consistent document (the card loaded, or the new paint of
+// the no-save fallback, or for an empty file possibly the previous document with a
+// report); SavePaint then writes exactly the card image, which differs from the
+// loaded one in the arrow bytes alone. The card file opened is never changed.
+#include <QByteArray>
+#include <QFile>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "document/card_file.h"
+#include "document/card_image.h"
+#include "document/document_store.h"
+#include "document/state.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_shell.h"
+
+namespace zantle::fuzzing {
+namespace {
+
+using ArrowSet = std::array<Picture, kSlots>;
+
+int ReferenceFind(const CardBytes& card) {
+  static const Signature sig = MakePaintSignature();
+  int found = -1;
+  for (int f = 1; f <= 15; ++f) {
+    if (std::memcmp(card.data() + kFrameSize * f + 12, sig.data(), sig.size()) == 0) found = f;
+  }
+  return found;
+}
+
+void ReferenceDecode(const CardBytes& card, int block, ArrowSet& arrows) {
+  for (int a = 0; a < kSlots; ++a) {
+    for (int j = 0; j < 512; ++j) {
+      const int v = card[kBlockSize * block + 512 + 512 * a + j];
+      const int x = 2 * (j % 16), y = j / 16;
+      arrows[a][PixelIndex(x, y)] = static_cast<ColourIndex>(v % 16);
+      arrows[a][PixelIndex(x + 1, y)] = static_cast<ColourIndex>(v / 16);
+    }
+  }
+}
+
+// True when `a` and `b` differ only inside the arrow bytes of `block`.
+bool SameOutsideArrows(const CardBytes& a, const CardBytes& b, int block) {
+  const int first = ArrowOffset(block, 0), end = ArrowOffset(block, kSlots);
+  return std::equal(a.begin(), a.begin() + first, b.begin()) &&
+         std::equal(a.begin() + end, a.end(), b.begin() + end);
+}
+
+bool SameBytes(const QByteArray& file, const CardBytes& card) {
+  return file.size() == kCardSize && std::memcmp(file.data(), card.data(), kCardSize) == 0;
+}
+
+struct Fixture {
+  QString Dir = ScratchDir();
+  QString CardPath = Dir + "card.ps";
+  QString SavePath = Dir + "saved.ps";
+  QString PreviousPath = Dir + "previous.ps";
+  CardBytes Template{};  // the template as NewPaint makes it into a card
+  ArrowSet TemplateArrows{};
+  std::unique_ptr<AppState> NewPaintState = std::make_unique<AppState>();
+};
+
+const Fixture& Setup() {
+  static const std::unique_ptr<Fixture> fixture = [] {
+    auto fx = std::make_unique<Fixture>();
+    QFile::remove(fx->Dir + "emptymc.dat");
+    if (!QFile::copy(QStringLiteral(ZANTLE_RUNTIME_DIR "/emptymc.dat"), fx->Dir + "emptymc.dat")) {
+      Fail("no template " ZANTLE_RUNTIME_DIR "/emptymc.dat", __FILE__, __LINE__);
+    }
+    const QByteArray t = ReadBytes(fx->Dir + "emptymc.dat");
+    std::memcpy(fx->Template.data(), t.data(), std::min<qsizetype>(t.size(), kCardSize));
+    ReferenceDecode(fx->Template, 1, fx->TemplateArrows);
+
+    AppState& s = *fx->NewPaintState;
+    s.PaintSignature = MakePaintSignature();
+    s.AppDir = fx->Dir;
+    FuzzShell shell;
+    if (!NewPaint(s, shell)) Fail("the template makes no new paint", __FILE__, __LINE__);
+    return fx;
+  }();
+  return *fixture;
+}
+
+// The file as read: its first 131072 bytes, zeros after its end.
+CardBytes Padded(const std::uint8_t* data, std::size_t size) {
+  CardBytes card{};
+  std::memcpy(card.data(), data, std::min<std::size_t>(size, kCardSize));
+  return card;
+}
+
+void CheckCodec(const CardBytes& card, int block, int other) {
+  ArrowSet arrows{}, reference{};
+  DecodeArrows(card, block, arrows);
+  ReferenceDecode(card, block, reference);
+  FUZZ_REQUIRE(arrows == reference);
+  CardBytes packed = card;
+  EncodeArrows(arrows, block, packed);
+  FUZZ_REQUIRE(packed == card);
+
+  // The pictures of another block packed here: its arrow bytes move, nothing else.
+  DecodeArrows(card, other, arrows);
+  EncodeArrows(arrows, block, packed);
+  FUZZ_REQUIRE(SameOutsideArrows(packed, card, block));
+  FUZZ_REQUIRE(std::equal(packed.begin() + ArrowOffset(block, 0),
+                          packed.begin() + ArrowOffset(block, kSlots),
+                          card.begin() + ArrowOffset(other, 0)));
+}
+
+void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t size,
+                      const CardBytes& padded) {
+  // Large records, kept for the whole process.
+  static AppState* const state = new AppState;
+  static AppState* const saved = new AppState;
+  *state = *fx.NewPaintState;
+  const std::uint8_t flags = size > 0 ? data[size - 1] : 0;
+  const bool titled = flags & 1;
+  if (titled) state->CurrentPath = fx.PreviousPath;
+  state->Dirty = flags & 2;
+  FuzzShell shell;
+  shell.Caption = titled ? "Zantle - " + fx.PreviousPath : "Zantle - 新規ペイントデータ";
+  *saved = *state;
+  const AppState& before = *saved;
+  const QString captionBefore = shell.Caption;
+
+  LoadPaintFile(*state, shell, fx.CardPath);
+
+  FUZZ_REQUIRE(shell.Busy == 0);
+  FUZZ_REQUIRE(state->Dirty == before.Dirty);
+  const int block = ReferenceFind(padded);
+  if (block >= 1 && size > 0) {
+    FUZZ_REQUIRE(shell.Messages.empty());
+    FUZZ_REQUIRE(state->CardImage == padded);
+    ArrowSet arrows{};
+    ReferenceDecode(padded, block, arrows);
+    FUZZ_REQUIRE(state->Arrows == arrows);
+    FUZZ_REQUIRE(state->CurrentPath == fx.CardPath);
+    FUZZ_REQUIRE(shell.Caption == "Zantle - " + fx.CardPath);
+    FUZZ_REQUIRE(state->UndoTop == before.UndoTop + (titled ? 1 : 0));
+    if (titled) FUZZ_REQUIRE(state->UndoStack.back() == state->Canvas);
+  } else if (state->CardImage == fx.Template) {
+    // No paint save: the report, then a new paint.
+    FUZZ_REQUIRE(shell.Messages.size() == 1);
+    FUZZ_REQUIRE(shell.Messages[0].Title == "読み込みエラー");
+    FUZZ_REQUIRE(shell.Messages[0].Text ==
+                 "ペイントデータが見つかりませんでした。\n新規にペイントを作成します。");
+    FUZZ_REQUIRE(state->Arrows == fx.TemplateArrows);
+    FUZZ_REQUIRE(state->CurrentPath.isEmpty());
+    FUZZ_REQUIRE(shell.Caption == "Zantle - 新規ペイントデータ");
+    FUZZ_REQUIRE(state->UndoTop == before.UndoTop);
+  } else {
+    // Refused (an empty file is no card): reported, the previous document kept.
+    FUZZ_REQUIRE(size == 0);
+    FUZZ_REQUIRE(shell.Messages.size() == 1);
+    FUZZ_REQUIRE(state->CardImage == before.CardImage);
+    FUZZ_REQUIRE(state->Arrows == before.Arrows);
+    FUZZ_REQUIRE(state->Canvas == before.Canvas);
+    FUZZ_REQUIRE(state->CurrentPath == before.CurrentPath);
+    FUZZ_REQUIRE(shell.Caption == captionBefore);
+    FUZZ_REQUIRE(state->UndoTop == before.UndoTop);
+    return;
+  }
+  FUZZ_REQUIRE(state->Canvas == state->Arrows[0]);
+  FUZZ_REQUIRE(state->CurrentArrow == 0);
+
+  // Change one slot, then save onto a file of some other length (or none).
+  const int slot = flags >> 5;
+  for (int p = 0; p < kPixels; ++p) state->Arrows[slot][p] ^= static_cast<ColourIndex>((p + size) & 15);
+  const CardBytes loaded = state->CardImage;
+  const int saveBlock = ReferenceFind(loaded);
+  FUZZ_REQUIRE(saveBlock >= 1);
+  QFile::remove(fx.SavePath);
+  if (flags & 4) {
+    const QByteArray old(flags & 8 ? 200000 : 1000, 'x');
+    FUZZ_REQUIRE(WriteBytes(fx.SavePath, old.data(), old.size()));
+  }
+  if (state->CurrentPath.isEmpty()) {
+    shell.SaveName = fx.SavePath;
+  } else {
+    state->CurrentPath = fx.SavePath;
+  }
+  shell.Messages.clear();
+  FUZZ_REQUIRE(SavePaint(*state, shell));
+  FUZZ_REQUIRE(shell.Messages.empty());
+  FUZZ_REQUIRE(!state->Dirty);
+  FUZZ_REQUIRE(state->CurrentPath == fx.SavePath);
+  FUZZ_REQUIRE(shell.Caption == "Zantle - " + fx.SavePath);
+  FUZZ_REQUIRE(SameBytes(ReadBytes(fx.SavePath), state->CardImage));
+  FUZZ_REQUIRE(SameOutsideArrows(state->CardImage, loaded, saveBlock));
+  ArrowSet written{};
+  ReferenceDecode(state->CardImage, saveBlock, written);
+  FUZZ_REQUIRE(written == state->Arrows);
+}
+
+}  // namespace
+}  // namespace zantle::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zantle;
+  using namespace zantle::fuzzing;
+  const Fixture& fx = Setup();
+  FUZZ_REQUIRE(WriteBytes(fx.CardPath, reinterpret_cast<const char*>(data),
+                          static_cast<qint64>(size)));
+  const CardBytes padded = Padded(data, size);
+
+  static CardBytes* const read = new CardBytes;
+  read->fill(0xEE);
+  const ReadOutcome outcome = ReadCardFile(fx.CardPath, *read);
+  FUZZ_REQUIRE(outcome.Ok || size == 0);
+  if (outcome.Ok) {
+    FUZZ_REQUIRE(outcome.BytesRead == static_cast<qint64>(std::min<std::size_t>(size, kCardSize)));
+    FUZZ_REQUIRE(*read == padded);
+  }
+
+  const int block = ReferenceFind(padded);
+  FUZZ_REQUIRE(FindPaintSave(padded, MakePaintSignature()) == block);
+  const int any = 1 + (size > 0 ? data[0] : 0) % 15;
+  const int other = 1 + (size > 1 ? data[1] : 0) % 15;
+  CheckCodec(padded, any, other);
+  if (block >= 1) CheckCodec(padded, block, any);
+
+  CheckLoadAndSave(fx, data, size, padded);
+  const QByteArray after = ReadBytes(fx.CardPath);
+  FUZZ_REQUIRE(after.size() == static_cast<qsizetype>(size) &&
+               (size == 0 || std::memcmp(after.data(), data, size) == 0));
+  return 0;
+}
