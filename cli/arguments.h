@@ -1,0 +1,37 @@
+// The command line of zantle-cli: a command, its file arguments and options.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "cli/messages.h"
+
+namespace zantle::cli {
+
+enum class CommandKind { Help, Version, Info, Export, Import, Preview };
+
+struct Request {
+  CommandKind Kind = CommandKind::Help;
+  QString CardPath;
+  QString ImagePath;        // the PNG of export and import, the GIF of preview
+  std::optional<int> Slot;  // export and import: one arrow slot 0-7; none: all eight
+  bool DryRun = false;      // import: check and report, write nothing
+};
+
+struct ParsedArguments {
+  std::optional<Request> Parsed;
+  Failure UsageError;  // meaningful when Parsed is empty
+};
+
+// Parses the arguments after the program name. "-h"/"--help" anywhere asks for
+// the help; options may stand before or after the files, "--slot N" or
+// "--slot=N"; "--" ends the options.
+ParsedArguments ParseArguments(const QStringList& args);
+
+// The usage text in Japanese and English, for --help.
+QString UsageText();
+// The hint printed under a usage error.
+QString UsageHint();
+
+}  // namespace zantle::cli

@@ -1,0 +1,147 @@
+#include <QtEndian>
+
+#include "canvas/colour_table.h"
+#include "cli/arrow_sheet.h"
+
+namespace zantle::cli {
+namespace {
+
+constexpr int kPngColourTypeIndexed = 3;
+constexpr int kListedPixels = 5;  // offending pixels named in a refusal
+
+struct PngHeader {
+  quint32 Width = 0;
+  quint32 Height = 0;
+  int ColourType = 0;
+};
+
+// The IHDR fields of PNG file bytes; nothing when the bytes are not a PNG file.
+// `damaged` tells a PNG signature without a readable header.
+std::optional<PngHeader> ReadPngHeader(const QByteArray& bytes, bool& damaged) {
+  static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
+  damaged = false;
+  if (!bytes.startsWith(kSignature)) return std::nullopt;
+  damaged = true;
+  if (bytes.size() < 33 || bytes.mid(12, 4) != "IHDR") return std::nullopt;
+  damaged = false;
+  const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+  return PngHeader{qFromBigEndian<quint32>(p + 16), qFromBigEndian<quint32>(p + 20), p[25]};
+}
+
+// Collects offending pixels in reading order: the first few by position, and
+// how many there are.
+class Offenders {
+ public:
+  void Add(int x, int y, const QString& what) {
+    if (count_++ < kListedPixels) listed_ << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(what);
+  }
+  bool Any() const { return count_ > 0; }
+  QString Describe(const QString& path) const {
+    QString text = QStringLiteral("%1: %2 画素 / pixels: %3")
+                       .arg(path, QString::number(count_), listed_.join(QStringLiteral(", ")));
+    if (count_ > kListedPixels) text += QStringLiteral(", …");
+    return text;
+  }
+
+ private:
+  int count_ = 0;
+  QStringList listed_;
+};
+
+QString Hex(quint64 value, int digits) {
+  return QStringLiteral("%1").arg(value, digits, 16, QChar('0')).toUpper();
+}
+
+// Codes of an indexed image: the index itself, 0-15.
+std::optional<Failure> IndexedCodes(const QImage& image, const QString& path,
+                                    std::vector<ColourIndex>& codes) {
+  const QImage indexed = image.format() == QImage::Format_Indexed8
+                             ? image
+                             : image.convertToFormat(QImage::Format_Indexed8);
+  Offenders offenders;
+  for (int y = 0; y < indexed.height(); ++y) {
+    const uchar* line = indexed.constScanLine(y);
+    for (int x = 0; x < indexed.width(); ++x) {
+      if (line[x] > 15) offenders.Add(x, y, QStringLiteral("番号 / index %1").arg(line[x]));
+      codes[x + indexed.width() * y] = line[x];
+    }
+  }
+  if (!offenders.Any()) return std::nullopt;
+  return Failure{"色番号が 15 を超える画素があります", "palette indices above 15",
+                 offenders.Describe(path)};
+}
+
+// Codes of a true-colour or grey image: each pixel must be exactly, and fully
+// opaquely, one editor colour. A pixel with any transparency is refused, even a
+// fully transparent one: code 0 is the editor's green #008600.
+std::optional<Failure> ColourCodes(const QImage& image, const QString& path,
+                                   std::vector<ColourIndex>& codes) {
+  const QImage wide = image.convertToFormat(QImage::Format_RGBA64);
+  Offenders offenders;
+  for (int y = 0; y < wide.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgba64*>(wide.constScanLine(y));
+    for (int x = 0; x < wide.width(); ++x) {
+      const QRgba64 p = line[x];
+      const bool eight_bit = p.red() % 257 == 0 && p.green() % 257 == 0 && p.blue() % 257 == 0;
+      const Rgb rgb = Rgb{p.red8()} << 16 | Rgb{p.green8()} << 8 | p.blue8();
+      if (!eight_bit) {
+        offenders.Add(x, y, "#" + Hex(p.red(), 4) + Hex(p.green(), 4) + Hex(p.blue(), 4));
+        continue;
+      }
+      if (!p.isOpaque()) {
+        offenders.Add(x, y, "#" + Hex(rgb, 6) + QStringLiteral(" alpha %1").arg(p.alpha8()));
+        continue;
+      }
+      const std::optional<ColourIndex> code = IndexOfColour(rgb);
+      if (!code) offenders.Add(x, y, "#" + Hex(rgb, 6));
+      codes[x + wide.width() * y] = code.value_or(0);
+    }
+  }
+  if (!offenders.Any()) return std::nullopt;
+  return Failure{"エディタの色ではない画素があります", "pixels that are not editor colours",
+                 offenders.Describe(path)};
+}
+
+}  // namespace
+
+std::optional<Failure> DecodeSheetPng(const QByteArray& png, const QString& path,
+                                      std::optional<int> slot, std::vector<Picture>& pictures) {
+  bool damaged = false;
+  const std::optional<PngHeader> header = ReadPngHeader(png, damaged);
+  if (!header) {
+    if (damaged) return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
+    return Failure{"PNG ファイルではありません", "not a PNG file", path};
+  }
+  const int count = slot ? 1 : kSlots;
+  const quint32 want_width = kSide * count;
+  if (header->Width != want_width || header->Height != kSide) {
+    return Failure{"画像の大きさが違います", "wrong picture size",
+                   QStringLiteral("%1: %2 x %3 (%4 x 32 が必要 / expected %4 x 32)")
+                       .arg(path, QString::number(header->Width), QString::number(header->Height),
+                            QString::number(want_width))};
+  }
+  const QImage image = QImage::fromData(png, "PNG");
+  if (image.isNull() || image.width() != int(want_width) || image.height() != kSide) {
+    return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
+  }
+
+  std::vector<ColourIndex> codes(want_width * kSide);
+  const bool indexed = header->ColourType == kPngColourTypeIndexed;
+  if (indexed && image.colorCount() == 0) {
+    return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
+  }
+  if (auto failure = indexed ? IndexedCodes(image, path, codes) : ColourCodes(image, path, codes)) {
+    return failure;
+  }
+  pictures.assign(count, Picture{});
+  for (int s = 0; s < count; ++s) {
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        pictures[s][PixelIndex(x, y)] = codes[kSide * s + x + want_width * y];
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace zantle::cli

@@ -1,0 +1,29 @@
+#include "cli/card_directory.h"
+#include "cli/card_input.h"
+#include "cli/commands.h"
+
+namespace zantle::cli {
+
+// Prints one tab-separated line a directory frame, then the paint save's block.
+// A card without the paint save is still listed (exit 0).
+int RunInfo(const Request& request) {
+  CardBytes card;
+  if (const auto failure = ReadCard(request.CardPath, CardUse::ReadOnly, card)) {
+    PrintFailure(*failure);
+    return kExitFailure;
+  }
+  QString out = QStringLiteral("カード / card: %1\n").arg(request.CardPath);
+  out += QStringLiteral("ブロック / block\t状態 / state\tセーブ名 / save name\tタイトル / title\n");
+  for (const DirectoryEntry& e : ReadDirectory(card)) {
+    out += QStringLiteral("%1\t%2\t%3\t%4\n")
+               .arg(QString::number(e.Block), StateWord(e.State), e.Name, e.Title);
+  }
+  const int block = FindPaintSave(card, MakePaintSignature());
+  out += block < 1
+             ? QStringLiteral("ペイントデータ / paint save: なし / none\n")
+             : QStringLiteral("ペイントデータ / paint save: ブロック / block %1\n").arg(block);
+  PrintOut(out);
+  return kExitOk;
+}
+
+}  // namespace zantle::cli

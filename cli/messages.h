@@ -1,0 +1,29 @@
+// What the command-line tool prints: one-line errors in Japanese and English on
+// stderr, results on stdout, both as UTF-8.
+#pragma once
+
+#include <QString>
+
+namespace zantle::cli {
+
+// 0 success, 1 a user error (a file, a picture, a card that cannot be used),
+// 2 a usage error (the command line itself).
+enum ExitCode : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+
+// Why a command could not be done: the same reason in Japanese and in English,
+// and the detail shown after them (a path, positions, a system reason).
+struct Failure {
+  QString Ja;
+  QString En;
+  QString Detail;
+};
+
+// "エラー: <Ja> / error: <En>: <Detail>", without a line end; the detail and its
+// colon are left out when the detail is empty.
+QString FormatFailure(const Failure& failure);
+
+void PrintFailure(const Failure& failure);  // one line on stderr
+void PrintOut(const QString& text);         // as is, on stdout
+void PrintErr(const QString& text);         // as is, on stderr
+
+}  // namespace zantle::cli
