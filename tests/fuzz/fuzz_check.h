@@ -19,14 +19,16 @@ namespace zantle::fuzzing {
 // A folder for the files of one fuzzing process, in memory where the system has
 // /dev/shm, so that the file work of each run stays cheap.
 inline QString ScratchDir() {
-  static const QString dir = [] {
+  // Never destroyed: the exit handler below still needs it.
+  static const QString* const dir = [] {
     const QString base = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    const QString path = base + QStringLiteral("/zantle-fuzz-%1/").arg(QCoreApplication::applicationPid());
-    QDir().mkpath(path);
+    auto* path =
+        new QString(base + QStringLiteral("/zantle-fuzz-%1/").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(*path);
     std::atexit([] { QDir(ScratchDir()).removeRecursively(); });
     return path;
   }();
-  return dir;
+  return *dir;
 }
 
 inline bool WriteBytes(const QString& path, const char* data, qint64 size) {
