@@ -1,32 +1,12 @@
-#include <QtEndian>
-
 #include "canvas/colour_table.h"
 #include "cli/arrow_sheet.h"
+#include "cli/png_structure.h"
 
 namespace zantle::cli {
 namespace {
 
 constexpr int kPngColourTypeIndexed = 3;
 constexpr int kListedPixels = 5;  // offending pixels named in a refusal
-
-struct PngHeader {
-  quint32 Width = 0;
-  quint32 Height = 0;
-  int ColourType = 0;
-};
-
-// The IHDR fields of PNG file bytes; nothing when the bytes are not a PNG file.
-// `damaged` tells a PNG signature without a readable header.
-std::optional<PngHeader> ReadPngHeader(const QByteArray& bytes, bool& damaged) {
-  static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
-  damaged = false;
-  if (!bytes.startsWith(kSignature)) return std::nullopt;
-  damaged = true;
-  if (bytes.size() < 33 || bytes.mid(12, 4) != "IHDR") return std::nullopt;
-  damaged = false;
-  const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-  return PngHeader{qFromBigEndian<quint32>(p + 16), qFromBigEndian<quint32>(p + 20), p[25]};
-}
 
 // Collects offending pixels in reading order: the first few by position, and
 // how many there are.
@@ -106,11 +86,13 @@ std::optional<Failure> ColourCodes(const QImage& image, const QString& path,
 
 std::optional<Failure> DecodeSheetPng(const QByteArray& png, const QString& path,
                                       std::optional<int> slot, std::vector<Picture>& pictures) {
-  bool damaged = false;
-  const std::optional<PngHeader> header = ReadPngHeader(png, damaged);
+  PngProblem problem = PngProblem::None;
+  const std::optional<PngHeader> header = CheckPngStructure(png, problem);
   if (!header) {
-    if (damaged) return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
-    return Failure{"PNG ファイルではありません", "not a PNG file", path};
+    if (problem == PngProblem::NotPng) {
+      return Failure{"PNG ファイルではありません", "not a PNG file", path};
+    }
+    return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
   }
   const int count = slot ? 1 : kSlots;
   const quint32 want_width = kSide * count;

@@ -11,9 +11,15 @@ namespace {
 const char* const kSlotNames[kSlots] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
                                         "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
 
+// A sheet is a few kilobytes; a file far larger is not one.
+constexpr qint64 kMaxImageFile = 16 * 1024 * 1024;
+
 std::optional<Failure> ReadImage(const QString& path, QByteArray& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return OpenFailure(path, file.errorString());
+  if (file.size() > kMaxImageFile) {
+    return Failure{"画像ファイルが大きすぎます", "picture file too large", path};
+  }
   bytes = file.readAll();
   return std::nullopt;
 }

@@ -1,0 +1,74 @@
+// info: the card's directory, save titles and the paint save's block.
+#include "tests/cli/cli_harness.h"
+
+namespace zantle::testing {
+namespace {
+
+void PutFrame(CardBytes& card, int f, std::uint32_t state, const QByteArray& name) {
+  std::uint8_t* frame = card.data() + 128 * f;
+  for (int i = 0; i < 4; ++i) frame[i] = std::uint8_t(state >> (8 * i));
+  std::copy(name.begin(), name.end(), frame + 10);
+}
+
+void PutTitle(CardBytes& card, int block, const QByteArray& shift_jis) {
+  std::uint8_t* frame = card.data() + 8192 * block;
+  frame[0] = 'S';
+  frame[1] = 'C';
+  std::copy(shift_jis.begin(), shift_jis.end(), frame + 4);
+}
+
+TEST(CliInfoTest, ListsEveryFrameWithTitlesAndTheHighestPaintSave) {
+  CardBytes card{};
+  card[0] = 'M';
+  card[1] = 'C';
+  for (int f = 1; f <= 15; ++f) PutFrame(card, f, 0xA0, {});
+  // "ペイント 2" in Shift-JIS, padded with two ideographic spaces.
+  const QByteArray kPaintTitle("\x83\x79\x83\x43\x83\x93\x83\x67 2\x81\x40\x81\x40");
+  PutFrame(card, 3, 0x51, "BISLPM-86252paint");
+  PutTitle(card, 3, "PAINT ONE");
+  PutFrame(card, 4, 0x52, "");
+  PutFrame(card, 5, 0x53, "");
+  PutFrame(card, 7, 0x51, "BISLPM-86252paint");
+  PutTitle(card, 7, kPaintTitle);
+  PutFrame(card, 9, 0xA1, "BASLUS-01234\x01OLD");
+  PutTitle(card, 9, "OLD");
+  PutFrame(card, 10, 0x12345678, "");
+
+  Workspace ws;
+  const CliRun run = RunCli({"info", ws.WriteCard("several.mcd", card)});
+  ASSERT_TRUE(Exited(run, 0));
+  const QStringList lines = run.Out.split('\n');
+  const struct {
+    int block;
+    QString line;
+  } expected[] = {
+      {1, "1\t空き / free\t\t"},
+      {3, "3\t使用中(先頭) / in use (first)\tBISLPM-86252paint\tPAINT ONE"},
+      {4, "4\t使用中(途中) / in use (middle)\t\t"},
+      {5, "5\t使用中(末尾) / in use (last)\t\t"},
+      {7, "7\t使用中(先頭) / in use (first)\tBISLPM-86252paint\tペイント 2"},
+      {9, "9\t削除済み(先頭) / deleted (first)\tBASLUS-01234?OLD\tOLD"},
+      {10, "10\t不明 / unknown (0x12345678)\t\t"},
+      {15, "15\t空き / free\t\t"},
+  };
+  ASSERT_EQ(19, lines.size()) << run.Out.toStdString();  // card, heading, 15 frames, save, ""
+  for (const auto& e : expected) EXPECT_EQ(e.line, lines[1 + e.block]);
+  EXPECT_EQ("ペイントデータ / paint save: ブロック / block 7", lines[17]);
+}
+
+TEST(CliInfoTest, ReportsACardWithoutPaintSaveAndRefusesAMissingCard) {
+  Workspace ws;
+  const CliRun none = RunCli({"info", ws.WriteCard("other.ps", MakeCard(0))});
+  ASSERT_TRUE(Exited(none, 0));
+  EXPECT_TRUE(none.Out.contains("paint save: なし / none")) << none.Out.toStdString();
+
+  const CliRun missing = RunCli({"info", ws.Path("missing.ps")});
+  ASSERT_TRUE(Exited(missing, 1));
+  EXPECT_TRUE(missing.Out.isEmpty());
+  EXPECT_EQ(QString("エラー: ファイルがありません / error: no such file: %1\n")
+                .arg(ws.Path("missing.ps")),
+            missing.Err);
+}
+
+}  // namespace
+}  // namespace zantle::testing
