@@ -1,12 +1,68 @@
-// Placeholder: to be written.
 #include "canvas/colour_table.h"
 
 namespace zantle {
+namespace {
 
-std::optional<Rgb> ColourOfIndex(int) { return std::nullopt; }
-Rgb DisplayColour(int) { return 0; }
-std::optional<ColourIndex> IndexOfColour(Rgb) { return std::nullopt; }
-QString ColourHelpText(int) { return {}; }
-std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture() { return {}; }
+struct ColourRow {
+  Rgb Colour;
+  const char* Help;
+};
+
+// Codes 0-13 in order. The colours are pairwise distinct.
+constexpr std::array<ColourRow, 14> kTable{{
+    {0x008600, "0:透明色 - 透明です。"},
+    {0x202020, "1:黒色 - ずっと黒いままです。"},
+    {0x808080, "2:点滅1 - 3/4拍の間白くなり、残りは半透明になります。"},
+    {0xC0C0C0, "3:点滅2 - 2/4拍の間白くなり、残りは半透明になります。"},
+    {0xFFFFFF, "4:点滅3 - 1/4拍の間白くなり、残りは半透明になります。"},
+    {0xC87C28, "5:虹色1"},
+    {0xD88C28, "6:虹色2"},
+    {0xE0AC38, "7:虹色3"},
+    {0xF0D448, "8:虹色4"},
+    {0xF0EC50, "9:虹色5"},
+    {0xF8FC70, "10:虹色6"},
+    {0xF0FC88, "11:虹色7"},
+    {0xE8FCA8, "12:虹色8"},
+    {0xE8FCC8, "13:虹色9"},
+}};
+
+constexpr bool HasRow(int code) {
+  return code >= 0 && code < static_cast<int>(kTable.size());
+}
+
+}  // namespace
+
+std::optional<Rgb> ColourOfIndex(int code) {
+  if (!HasRow(code)) return std::nullopt;
+  return kTable[code].Colour;
+}
+
+Rgb DisplayColour(int code) {
+  return ColourOfIndex(code).value_or(0x000000);
+}
+
+std::optional<ColourIndex> IndexOfColour(Rgb colour) {
+  for (int code = 0; code < static_cast<int>(kTable.size()); ++code) {
+    if (kTable[code].Colour == colour) return static_cast<ColourIndex>(code);
+  }
+  return std::nullopt;
+}
+
+QString ColourHelpText(int code) {
+  if (!HasRow(code)) return {};
+  return QString::fromUtf8(kTable[code].Help);
+}
+
+std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture() {
+  constexpr int kSwatch = 16;
+  constexpr int kColumns = kPaletteWidth / kSwatch;
+  std::array<Rgb, kPaletteWidth * kPaletteHeight> picture{};
+  for (int y = 0; y < kPaletteHeight; ++y) {
+    for (int x = 0; x < kPaletteWidth; ++x) {
+      picture[x + kPaletteWidth * y] = DisplayColour((y / kSwatch) * kColumns + x / kSwatch);
+    }
+  }
+  return picture;
+}
 
 }  // namespace zantle

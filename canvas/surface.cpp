@@ -1,12 +1,149 @@
-// Placeholder: to be written.
 #include "canvas/surface.h"
 
-namespace zantle {
+#include <algorithm>
+#include <bitset>
+#include <cstdlib>
 
-void DrawPoint(Surface&, Cell, Rgb) {}
-void DrawLine(Surface&, Cell, Cell, Rgb) {}
-void DrawBoxOutline(Surface&, Cell, Cell, Rgb) {}
-void DrawFilledBox(Surface&, Cell, Cell, Rgb) {}
-void DrawCircle(Surface&, Cell, int, Rgb) {}
+namespace zantle {
+namespace {
+
+// The surface pixels one figure covers. Figures first collect their pixels here and
+// then paint each of them once, whatever the algorithm visits twice.
+using Cover = std::bitset<kPixels>;
+
+// Points are signed 16-bit; clamping keeps far-off release points from overflowing
+// the integer arithmetic below.
+constexpr int kPointMin = -32768;
+constexpr int kPointMax = 32767;
+
+Cell Clamped(Cell c) {
+  return {std::clamp(c.x, kPointMin, kPointMax), std::clamp(c.y, kPointMin, kPointMax)};
+}
+
+void Mark(Cover& cover, long long x, long long y) {
+  if (x >= 0 && x < kSide && y >= 0 && y < kSide) {
+    cover.set(PixelIndex(static_cast<int>(x), static_cast<int>(y)));
+  }
+}
+
+void Paint(Surface& surface, const Cover& cover, Rgb colour) {
+  for (int i = 0; i < kPixels; ++i) {
+    if (!cover.test(i)) continue;
+    Rgb& pixel = surface.Pixels[i];
+    pixel = surface.Mode == DrawMode::Invert ? (~pixel & 0xFFFFFFu) : (colour & 0xFFFFFFu);
+  }
+}
+
+// Rows and columns [lo, hi] of a figure, cut down to the canvas.
+int FirstInside(int lo) {
+  return std::max(lo, 0);
+}
+int LastInside(int hi) {
+  return std::min(hi, kSide - 1);
+}
+
+}  // namespace
+
+void DrawPoint(Surface& surface, Cell p, Rgb colour) {
+  Cover cover;
+  Mark(cover, p.x, p.y);
+  Paint(surface, cover, colour);
+}
+
+void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour) {
+  a = Clamped(a);
+  b = Clamped(b);
+  Cover cover;
+  const int dx = std::abs(b.x - a.x);
+  const int dy = -std::abs(b.y - a.y);
+  const int sx = a.x < b.x ? 1 : -1;
+  const int sy = a.y < b.y ? 1 : -1;
+  int err = dx + dy;
+  for (int x = a.x, y = a.y; x != b.x || y != b.y;) {
+    Mark(cover, x, y);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+  Paint(surface, cover, colour);
+}
+
+void DrawBoxOutline(Surface& surface, Cell a, Cell b, Rgb colour) {
+  if (a == b) return;
+  const int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  const int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+  Cover cover;
+  for (int x = FirstInside(left); x <= LastInside(right); ++x) {
+    Mark(cover, x, top);
+    Mark(cover, x, bottom);
+  }
+  for (int y = FirstInside(top); y <= LastInside(bottom); ++y) {
+    Mark(cover, left, y);
+    Mark(cover, right, y);
+  }
+  Paint(surface, cover, colour);
+}
+
+void DrawFilledBox(Surface& surface, Cell a, Cell b, Rgb colour) {
+  if (a == b) return;
+  Cover cover;
+  for (int y = FirstInside(std::min(a.y, b.y)); y <= LastInside(std::max(a.y, b.y)); ++y) {
+    for (int x = FirstInside(std::min(a.x, b.x)); x <= LastInside(std::max(a.x, b.x)); ++x) {
+      Mark(cover, x, y);
+    }
+  }
+  Paint(surface, cover, colour);
+}
+
+void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour) {
+  if (r <= 0) return;
+  r = std::min(r, kPointMax - kPointMin);
+  centre = Clamped(centre);
+  const long long cx = centre.x, cy = centre.y;
+  Cover outline;
+  // Per canvas row: the largest |dx| of an outline pixel on it, -1 for none.
+  std::array<long long, kSide> half_width;
+  half_width.fill(-1);
+  auto plot = [&](long long dx, long long dy) {
+    const long long y = cy + dy;
+    if (y >= 0 && y < kSide) half_width[y] = std::max(half_width[y], std::llabs(dx));
+    Mark(outline, cx + dx, y);
+  };
+  // Midpoint circle over one octant, mirrored into the other seven.
+  long long x = r, y = 0, err = 1 - static_cast<long long>(r);
+  while (x >= y) {
+    for (long long sx : {-1, 1}) {
+      for (long long sy : {-1, 1}) {
+        plot(sx * x, sy * y);
+        plot(sx * y, sy * x);
+      }
+    }
+    ++y;
+    if (err < 0) {
+      err += 2 * y + 1;
+    } else {
+      --x;
+      err += 2 * (y - x) + 1;
+    }
+  }
+  Paint(surface, outline, colour);
+  if (surface.Fill != FillStyle::Solid) return;
+  // The inside: on each row, what lies strictly between the outline's two runs.
+  Cover inside;
+  for (int row = 0; row < kSide; ++row) {
+    for (int col = 0; col < kSide; ++col) {
+      if (std::llabs(col - cx) < half_width[row] && !outline.test(PixelIndex(col, row))) {
+        inside.set(PixelIndex(col, row));
+      }
+    }
+  }
+  Paint(surface, inside, surface.FillColour);
+}
 
 }  // namespace zantle
