@@ -1,10 +1,52 @@
-// Placeholder: to be written.
 #include "canvas/history.h"
 
-namespace zantle {
+#include "canvas/canvas_view.h"
 
-void PushUndo(AppState&, Shell&) {}
-void UndoCanvas(AppState&, Shell&) {}
-void RedoCanvas(AppState&, Shell&) {}
+namespace zantle {
+namespace {
+
+// Pushes `picture` on `stack`, dropping the oldest snapshot when the stack is full,
+// and returns the new top index.
+int Push(std::deque<Snapshot>& stack, const Snapshot& picture) {
+  if (stack.size() >= static_cast<std::size_t>(kHistoryCapacity)) stack.pop_front();
+  stack.push_back(picture);
+  return static_cast<int>(stack.size()) - 1;
+}
+
+// Moves the canvas one step from `from` to `to`: the present canvas goes on `to`
+// and the top of `from` becomes the canvas.
+void Step(AppState& state, std::deque<Snapshot>& from, int& from_top, std::deque<Snapshot>& to,
+          int& to_top) {
+  to_top = Push(to, state.Canvas);
+  state.Canvas = from.back();
+  from.pop_back();
+  from_top = static_cast<int>(from.size()) - 1;
+}
+
+}  // namespace
+
+void PushUndo(AppState& state, Shell& shell) {
+  state.UndoTop = Push(state.UndoStack, state.Canvas);
+  shell.SetUndoEnabled(true);
+  state.RedoStack.clear();
+  state.RedoTop = -1;
+  shell.SetRedoEnabled(false);
+}
+
+void UndoCanvas(AppState& state, Shell& shell) {
+  if (state.UndoStack.empty()) return;
+  Step(state, state.UndoStack, state.UndoTop, state.RedoStack, state.RedoTop);
+  if (state.UndoTop < 0) shell.SetUndoEnabled(false);
+  shell.SetRedoEnabled(true);
+  RedrawCanvas(state, shell);
+}
+
+void RedoCanvas(AppState& state, Shell& shell) {
+  if (state.RedoStack.empty()) return;
+  Step(state, state.RedoStack, state.RedoTop, state.UndoStack, state.UndoTop);
+  if (state.RedoTop < 0) shell.SetRedoEnabled(false);
+  shell.SetUndoEnabled(true);
+  RedrawCanvas(state, shell);
+}
 
 }  // namespace zantle
