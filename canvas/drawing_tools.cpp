@@ -1,11 +1,183 @@
-// Placeholder: to be written.
 #include "canvas/drawing_tools.h"
 
-namespace zantle {
+#include <algorithm>
+#include <cstdlib>
 
-void CanvasPress(AppState&, Shell&, Cell, unsigned) {}
-void CanvasMove(AppState&, Shell&, Cell, unsigned) {}
-void CanvasRelease(AppState&, Shell&, Cell, unsigned) {}
-void CancelGesture(AppState&) {}
+#include "canvas/canvas_view.h"
+#include "canvas/colour_table.h"
+#include "canvas/flood_fill.h"
+#include "canvas/history.h"
+#include "canvas/surface.h"
+
+namespace zantle {
+namespace {
+
+bool IsShapeTool(int tool) {
+  return tool == kToolLine || tool == kToolBox || tool == kToolFilledBox || tool == kToolCircle ||
+         tool == kToolFilledCircle;
+}
+
+// The pen of a mouse event: the left pen when the mask holds the left button, the
+// right pen otherwise.
+ColourIndex PenOf(const AppState& state, unsigned buttons) {
+  return state.PenColours[(buttons & kLeftButton) != 0 ? 0 : 1];
+}
+
+// Points are signed 16-bit; a release far outside the view is cut down to that.
+Cell Clamped(Cell c) {
+  return {std::clamp(c.x, -32768, 32767), std::clamp(c.y, -32768, 32767)};
+}
+
+int Radius(Cell a, Cell b) {
+  return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// The rubber band of `tool` for DragStart and DragEnd, in invert mode and without
+// a fill. Drawing it a second time erases it.
+void DrawBand(AppState& state, int tool) {
+  Surface& surface = state.DrawTmp;
+  surface.Mode = DrawMode::Invert;
+  surface.Fill = FillStyle::Transparent;
+  const Cell a = state.DragStart;
+  const Cell b = state.DragEnd;
+  switch (tool) {
+    case kToolLine:
+      DrawLine(surface, a, b, 0);
+      DrawPoint(surface, b, 0);
+      break;
+    case kToolBox:
+    case kToolFilledBox:
+      if (tool == kToolBox) {
+        DrawBoxOutline(surface, a, b, 0);
+      } else {
+        DrawFilledBox(surface, a, b, 0);
+      }
+      if (a == b) DrawPoint(surface, b, 0);
+      break;
+    case kToolCircle:
+    case kToolFilledCircle:
+      if (Radius(a, b) == 0) DrawPoint(surface, b, 0);
+      DrawCircle(surface, a, Radius(a, b), 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// The final shape of `tool` for DragStart and DragEnd, in copy mode.
+void DrawShape(AppState& state, int tool, Rgb colour) {
+  Surface& surface = state.DrawTmp;
+  surface.Mode = DrawMode::Copy;
+  const Cell a = state.DragStart;
+  const Cell b = state.DragEnd;
+  switch (tool) {
+    case kToolLine:
+      DrawLine(surface, a, b, colour);
+      DrawPoint(surface, b, colour);
+      break;
+    case kToolBox:
+    case kToolFilledBox:
+      if (tool == kToolBox) {
+        DrawBoxOutline(surface, a, b, colour);
+      } else {
+        DrawFilledBox(surface, a, b, colour);
+      }
+      if (a == b) DrawPoint(surface, b, colour);
+      break;
+    case kToolCircle:
+    case kToolFilledCircle:
+      if (Radius(a, b) == 0) DrawPoint(surface, a, colour);
+      if (tool == kToolFilledCircle) surface.Fill = FillStyle::Solid;
+      DrawCircle(surface, a, Radius(a, b), colour);
+      break;
+    default:
+      break;
+  }
+}
+
+void PaintFreehand(AppState& state, Cell cell, ColourIndex pen) {
+  state.DrawTmp.Mode = DrawMode::Copy;
+  DrawPoint(state.DrawTmp, cell, DisplayColour(pen));
+  state.Canvas[PixelIndex(cell.x, cell.y)] = pen;
+}
+
+}  // namespace
+
+void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
+  if (state.GetMode || state.SetMode || button == 0 || !InCanvas(cell.x, cell.y)) {
+    state.PressAccepted = false;
+    return;
+  }
+  // A press while another button holds a gesture ends that gesture first.
+  CancelGesture(state);
+  state.PressAccepted = true;
+  state.GestureButton = button;
+  state.GestureTool = state.CurrentTool;
+  state.DragStart = cell;
+  state.DragEnd = cell;
+  const ColourIndex pen = PenOf(state, button);
+  PushUndo(state, shell);
+  switch (state.CurrentTool) {
+    case kToolFreehand:
+      PaintFreehand(state, cell, pen);
+      break;
+    case kToolFilledCircle:
+      state.DrawTmp.FillColour = DisplayColour(pen);
+      [[fallthrough]];
+    case kToolLine:
+    case kToolBox:
+    case kToolFilledBox:
+    case kToolCircle:
+      DrawBand(state, state.CurrentTool);
+      state.GestureOpen = true;
+      break;
+    case kToolFill:
+      FloodFill(state, shell, cell.x, cell.y, pen);
+      break;
+    default:
+      break;
+  }
+  RefreshView(shell);
+}
+
+void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons) {
+  if (!InCanvas(cell.x, cell.y)) return;
+  shell.UpdateCursorReadout(cell.x, cell.y);
+  if (buttons == 0) return;
+  if (state.GestureButton != 0) {
+    if (state.GestureTool == kToolFreehand) {
+      PaintFreehand(state, cell, PenOf(state, buttons));
+    } else if (state.GestureOpen) {
+      DrawBand(state, state.GestureTool);
+      state.DragEnd = cell;
+      DrawBand(state, state.GestureTool);
+    }
+  }
+  RefreshView(shell);
+}
+
+void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button) {
+  if (state.GestureButton != 0 && button == state.GestureButton) {
+    if (state.GestureOpen && IsShapeTool(state.GestureTool)) {
+      DrawBand(state, state.GestureTool);
+      state.GestureOpen = false;
+      state.DragEnd = Clamped(cell);
+      DrawShape(state, state.GestureTool, DisplayColour(PenOf(state, button)));
+      ReadBackCanvas(state);
+    }
+    CancelGesture(state);
+  }
+  RefreshView(shell);
+}
+
+void CancelGesture(AppState& state) {
+  if (state.GestureOpen) {
+    DrawBand(state, state.GestureTool);
+    state.GestureOpen = false;
+  }
+  state.DrawTmp.Mode = DrawMode::Copy;
+  state.DrawTmp.Fill = FillStyle::Transparent;
+  state.GestureButton = 0;
+}
 
 }  // namespace zantle

@@ -8,13 +8,22 @@
 namespace zantle {
 
 // `button`: the one button pressed (kLeftButton, kRightButton, kMiddleButton).
+// Ignored (no snapshot, PressAccepted false) while GET or SET is armed and for a
+// cell outside 0-31. An accepted press ends any gesture still in progress, pushes
+// one undo snapshot and starts a new gesture for CurrentTool.
 void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button);
-// `buttons`: every button held (0 for a plain hover move).
+// `buttons`: every button held (0 for a plain hover move). A cell outside 0-31 is
+// ignored entirely; otherwise the cursor readout comes first. Draws only for a
+// gesture in progress; the left pen when the left button is among `buttons`.
 void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons);
-// `button`: the one button released.
+// `button`: the one button released; the cell may lie outside 0-31 (figures are
+// clipped). Commits a shape only when `button` started the gesture in progress;
+// any other release just refreshes the view.
 void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button);
-// Ends an open shape gesture without committing it: its band is erased from the
-// surface and the surface returns to copy mode. Nothing when no gesture is open.
+// Ends the gesture in progress without committing it: an open shape band is
+// erased, the surface returns to copy mode with a transparent fill style, and the
+// later moves and release of that gesture draw nothing. Does not refresh the view;
+// callers that change the surface do (RedrawCanvas calls this first).
 void CancelGesture(AppState& state);
 
 }  // namespace zantle

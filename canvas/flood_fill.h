@@ -11,7 +11,9 @@ namespace zantle {
 // Marks (FillMarks) every cell reachable from (x, y) through cells of the pressed
 // cell's code, writes `pen` into them and redraws the canvas.
 void FloodFill(AppState& state, Shell& shell, int x, int y, ColourIndex pen);
-// The marking step alone (an explicit stack; no deep recursion).
+// The marking step alone (an explicit stack; no deep recursion): marks every cell
+// reachable from (x, y) in one or more steps through cells of `target`, leaving
+// other marks as they are. The start cell is marked only when a step leads back.
 void FillSpread(AppState& state, int x, int y, ColourIndex target);
 
 }  // namespace zantle

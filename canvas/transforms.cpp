@@ -1,17 +1,101 @@
-// Placeholder: to be written.
 #include "canvas/transforms.h"
 
-namespace zantle {
+#include <utility>
 
-void RotateLeft(AppState&, Shell&) {}
-void Rotate180(AppState&, Shell&) {}
-void RotateRight(AppState&, Shell&) {}
-void VFlip(AppState&, Shell&) {}
-void HFlip(AppState&, Shell&) {}
-void MoveLeft(AppState&, Shell&) {}
-void MoveRight(AppState&, Shell&) {}
-void MoveUp(AppState&, Shell&) {}
-void MoveDown(AppState&, Shell&) {}
-void ConvColor(AppState&, Shell&) {}
+#include "canvas/canvas_view.h"
+#include "canvas/history.h"
+
+namespace zantle {
+namespace {
+
+constexpr int kLast = kSide - 1;
+
+// Pushes the snapshot, then new(x, y) := old(source(x, y)) with old read from that
+// snapshot, then redraws.
+template <typename Source>
+void RemapFromSnapshot(AppState& state, Shell& shell, Source source) {
+  PushUndo(state, shell);
+  const Snapshot& old = state.UndoStack.back();
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const auto [sx, sy] = source(x, y);
+      state.Canvas[PixelIndex(x, y)] = old[PixelIndex(sx, sy)];
+    }
+  }
+  RedrawCanvas(state, shell);
+}
+
+// Pushes the snapshot, then exchanges (x, y) with partner(x, y) in place for every
+// (x, y) of the first half, each pair once, then redraws.
+template <typename Partner>
+void SwapInPlace(AppState& state, Shell& shell, int width, int height, Partner partner) {
+  PushUndo(state, shell);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto [px, py] = partner(x, y);
+      std::swap(state.Canvas[PixelIndex(x, y)], state.Canvas[PixelIndex(px, py)]);
+    }
+  }
+  RedrawCanvas(state, shell);
+}
+
+using Point = std::pair<int, int>;
+
+}  // namespace
+
+void RotateLeft(AppState& state, Shell& shell) {
+  RemapFromSnapshot(state, shell, [](int x, int y) { return Point{kLast - y, x}; });
+}
+
+void Rotate180(AppState& state, Shell& shell) {
+  SwapInPlace(state, shell, kSide / 2, kSide, [](int x, int y) {
+    return Point{kLast - x, kLast - y};
+  });
+}
+
+void RotateRight(AppState& state, Shell& shell) {
+  RemapFromSnapshot(state, shell, [](int x, int y) { return Point{y, kLast - x}; });
+}
+
+void VFlip(AppState& state, Shell& shell) {
+  SwapInPlace(state, shell, kSide, kSide / 2, [](int x, int y) { return Point{x, kLast - y}; });
+}
+
+void HFlip(AppState& state, Shell& shell) {
+  SwapInPlace(state, shell, kSide / 2, kSide, [](int x, int y) { return Point{kLast - x, y}; });
+}
+
+void MoveLeft(AppState& state, Shell& shell) {
+  RemapFromSnapshot(state, shell, [](int x, int y) { return Point{(x + 1) % kSide, y}; });
+}
+
+void MoveRight(AppState& state, Shell& shell) {
+  RemapFromSnapshot(state, shell, [](int x, int y) { return Point{(x + kLast) % kSide, y}; });
+}
+
+void MoveUp(AppState& state, Shell& shell) {
+  RemapFromSnapshot(state, shell, [](int x, int y) { return Point{x, (y + 1) % kSide}; });
+}
+
+void MoveDown(AppState& state, Shell& shell) {
+  RemapFromSnapshot(state, shell, [](int x, int y) { return Point{x, (y + kLast) % kSide}; });
+}
+
+void ConvColor(AppState& state, Shell& shell) {
+  Question question;
+  question.Title = QStringLiteral("色置換");
+  question.Text = QStringLiteral("現在左ボタンの色になっている部分を右ボタンの色に置き換えます。") +
+                  "\n" + QStringLiteral("よろしいですか？");
+  question.WithCancel = false;
+  question.Default = Answer::Yes;
+  if (shell.Ask(question) != Answer::Yes) return;
+  PushUndo(state, shell);
+  const ColourIndex from = state.PenColours[0];
+  const ColourIndex to = state.PenColours[1];
+  for (ColourIndex& code : state.Canvas) {
+    if (code == from) code = to;
+  }
+  RedrawCanvas(state, shell);
+}
 
 }  // namespace zantle
