@@ -1,16 +1,95 @@
-// Placeholder: to be written.
 #include "arrows/arrow_slots.h"
 
-namespace zantle {
+#include "canvas/canvas_view.h"
+#include "canvas/history.h"
 
-void ArrowToCanvas(AppState&, int) {}
-void CanvasToArrow(AppState&, int) {}
-void DrawArrowThumb(AppState&, Shell&, int) {}
-void DrawArrowList(AppState&, Shell&) {}
-void EnterGetMode(AppState&, Shell&) {}
-void EnterSetMode(AppState&, Shell&) {}
-void ThumbDoubleClick(AppState&, Shell&, int) {}
-void ThumbPress(AppState&, Shell&, int) {}
-void ThumbRelease(AppState&, Shell&, int) {}
+namespace zantle {
+namespace {
+
+bool IsSlot(int slot) {
+  return slot >= 0 && slot < kSlots;
+}
+
+const QString& PickTargetText() {
+  static const QString text = QStringLiteral("対象となる矢印を一覧からクリックしてください。");
+  return text;
+}
+
+// GET: the slot into the canvas, as one undo step.
+void GetArrow(AppState& state, Shell& shell, int slot) {
+  PushUndo(state, shell);
+  state.CurrentArrow = slot;
+  ArrowToCanvas(state, state.CurrentArrow);
+  RedrawCanvas(state, shell);
+}
+
+// SET: the canvas into the slot; no undo step.
+void SetArrow(AppState& state, Shell& shell, int slot) {
+  state.CurrentArrow = slot;
+  CanvasToArrow(state, state.CurrentArrow);
+  DrawArrowThumb(state, shell, state.CurrentArrow);
+}
+
+}  // namespace
+
+void ArrowToCanvas(AppState& state, int slot) {
+  if (!IsSlot(slot)) return;
+  state.Canvas = state.Arrows[slot];
+}
+
+void CanvasToArrow(AppState& state, int slot) {
+  if (!IsSlot(slot)) return;
+  state.Arrows[slot] = state.Canvas;
+  state.Dirty = true;
+}
+
+void DrawArrowThumb(AppState&, Shell& shell, int slot) {
+  if (IsSlot(slot)) shell.RepaintThumb(slot);
+}
+
+void DrawArrowList(AppState& state, Shell& shell) {
+  for (int slot = 0; slot < kSlots; ++slot) DrawArrowThumb(state, shell, slot);
+}
+
+void EnterGetMode(AppState& state, Shell& shell) {
+  if (state.SetMode) {
+    state.CurrentTool = state.PreviousTool;
+    state.SetMode = false;
+  }
+  state.GetMode = true;
+  shell.ShowStatus(PickTargetText());
+}
+
+void EnterSetMode(AppState& state, Shell& shell) {
+  if (state.GetMode) {
+    state.CurrentTool = state.PreviousTool;
+    state.GetMode = false;
+  }
+  state.SetMode = true;
+  shell.ShowStatus(PickTargetText());
+}
+
+void ThumbDoubleClick(AppState& state, Shell& shell, int slot) {
+  if (IsSlot(slot)) GetArrow(state, shell, slot);
+}
+
+void ThumbPress(AppState& state, Shell& shell, int slot) {
+  if (!(state.GetMode || state.SetMode) || !IsSlot(slot)) return;
+  shell.ShowPickFrame(slot);
+}
+
+void ThumbRelease(AppState& state, Shell& shell, int slot) {
+  if (!(state.GetMode || state.SetMode) || !IsSlot(slot)) return;
+  shell.ShowPickFrame(-1);
+  if (state.GetMode) {
+    GetArrow(state, shell, slot);
+  } else {
+    SetArrow(state, shell, slot);
+  }
+  state.CurrentTool = state.PreviousTool;
+  shell.MarkCurrentTool();
+  state.GetMode = false;
+  state.SetMode = false;
+}
 
 }  // namespace zantle

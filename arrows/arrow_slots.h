@@ -7,18 +7,25 @@
 
 namespace zantle {
 
+// Slot numbers outside 0-7 are ignored by every operation here.
+
 // Canvas := slot. Paints nothing, pushes nothing, leaves Dirty alone.
 void ArrowToCanvas(AppState& state, int slot);
-// Slot := Canvas, then Dirty := true. Paints nothing.
+// Slot := Canvas, then Dirty := true (even when nothing changed). Paints nothing.
 void CanvasToArrow(AppState& state, int slot);
+// Asks the window to repaint the thumbnail of `slot` from Arrows.
 void DrawArrowThumb(AppState& state, Shell& shell, int slot);
 void DrawArrowList(AppState& state, Shell& shell);
 
-// Toolbox buttons 5 and 8, before the toolbox bookkeeping of SelectTool.
+// Toolbox buttons 5 and 8, before the toolbox bookkeeping of SelectTool. Arming one
+// mode while the other is armed first puts PreviousTool back into CurrentTool.
 void EnterGetMode(AppState& state, Shell& shell);
 void EnterSetMode(AppState& state, Shell& shell);
 
 // Events of thumbnail `slot`; the button and the pointer position are not looked at.
+// A double-click makes a GET whatever is armed. A press and release make a GET or
+// SET only while a mode is armed; the release then disarms and returns CurrentTool
+// to PreviousTool.
 void ThumbDoubleClick(AppState& state, Shell& shell, int slot);
 void ThumbPress(AppState& state, Shell& shell, int slot);
 // `slot` is the thumbnail that took the press, wherever the pointer is now.
