@@ -1,0 +1,345 @@
+#include "canvas/drawing_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "canvas/canvas_view.h"
+#include "canvas/history.h"
+#include "canvas/transforms.h"
+#include "tests/canvas/canvas_test_helpers.h"
+#include "tests/support/recording_shell.h"
+
+namespace zantle::testing {
+namespace {
+
+constexpr int kShapeTools[] = {kToolLine, kToolBox, kToolFilledBox, kToolCircle, kToolFilledCircle};
+
+class Drawing : public ::testing::Test {
+ protected:
+  Drawing() {
+    state->PenColours = {5, 9};
+    RedrawCanvas(*state, shell);
+  }
+
+  void Start(const Picture& canvas, int tool) {
+    state->Canvas = canvas;
+    state->CurrentTool = tool;
+    RedrawCanvas(*state, shell);
+  }
+
+  void Drag(Cell a, const std::vector<Cell>& moves, Cell b, unsigned button = kLeftButton) {
+    CanvasPress(*state, shell, a, button);
+    for (Cell m : moves) CanvasMove(*state, shell, m, button);
+    CanvasRelease(*state, shell, b, button);
+  }
+
+  // Outside a gesture the surface mirrors the canvas in copy mode.
+  void ExpectAtRest() {
+    EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, Mirror(state->Canvas)), "");
+    EXPECT_EQ(state->DrawTmp.Mode, DrawMode::Copy);
+    EXPECT_EQ(state->DrawTmp.Fill, FillStyle::Transparent);
+    EXPECT_FALSE(state->GestureOpen);
+  }
+
+  std::unique_ptr<AppState> state = MakeState();
+  RecordingShell shell;
+};
+
+TEST_F(Drawing, AClickWithAShapeToolPaintsJustThatCell) {
+  for (int tool : kShapeTools) {
+    SCOPED_TRACE(tool);
+    Start(Picture{}, tool);
+    Drag({7, 9}, {}, {7, 9});
+    Picture want{};
+    want[PixelIndex(7, 9)] = 5;
+    EXPECT_EQ(Text(state->Canvas), Text(want));
+    ExpectAtRest();
+  }
+}
+
+struct ShapeCase {
+  const char* name;
+  int tool;
+  Cell a, b;
+  std::vector<Cell> painted;
+  std::vector<Cell> left;
+  int count;  // cells painted, -1 when not fixed
+};
+
+TEST_F(Drawing, CommittedShapesHaveTheirFixedPoints) {
+  const ShapeCase cases[] = {
+      {"line", kToolLine, {2, 2}, {5, 2}, {{2, 2}, {3, 2}, {4, 2}, {5, 2}}, {}, 4},
+      {"line backwards", kToolLine, {9, 6}, {1, 3}, {{9, 6}, {1, 3}}, {}, 9},
+      {"box", kToolBox, {2, 2}, {5, 4}, {{2, 2}, {5, 4}, {5, 2}, {2, 4}}, {{3, 3}}, 10},
+      {"filled box", kToolFilledBox, {2, 2}, {5, 4}, {{3, 3}}, {{6, 4}}, 12},
+      {"circle",
+       kToolCircle,
+       {10, 10},
+       {13, 5},
+       {{15, 10}, {5, 10}, {10, 5}, {10, 15}},
+       {{10, 10}, {16, 10}, {10, 4}},
+       -1},
+      {"filled circle",
+       kToolFilledCircle,
+       {10, 10},
+       {13, 5},
+       {{15, 10}, {10, 10}, {12, 12}},
+       {{16, 10}, {10, 4}},
+       -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(Picture{}, c.tool);
+    Drag(c.a, {c.b}, c.b);
+    for (Cell p : c.painted) EXPECT_EQ(state->Canvas[PixelIndex(p.x, p.y)], 5) << p.x << "," << p.y;
+    for (Cell p : c.left) EXPECT_EQ(state->Canvas[PixelIndex(p.x, p.y)], 0) << p.x << "," << p.y;
+    if (c.count >= 0) {
+      EXPECT_EQ(kPixels - std::count(state->Canvas.begin(), state->Canvas.end(), 0), c.count);
+    }
+    ExpectAtRest();
+  }
+}
+
+// However long the drag, the bands leave no trace: the result is the shape from
+// the press to the release alone, and one undo brings back the canvas exactly.
+TEST_F(Drawing, ALongDragLeavesOnlyTheFinalShape) {
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> coord(-3, 34);
+  for (int tool : kShapeTools) {
+    for (int round = 0; round < 20; ++round) {
+      SCOPED_TRACE(::testing::Message() << "tool " << tool << " round " << round);
+      const Picture start = RandomPicture(rng, 14);
+      const Cell a{coord(rng) & 31, coord(rng) & 31};
+      const Cell b{coord(rng), coord(rng)};
+      std::vector<Cell> moves(60);
+      for (Cell& m : moves) m = {coord(rng), coord(rng)};
+
+      auto direct = MakeState();
+      direct->PenColours = state->PenColours;
+      direct->Canvas = start;
+      direct->CurrentTool = tool;
+      RedrawCanvas(*direct, shell);
+      CanvasPress(*direct, shell, a, kLeftButton);
+      CanvasRelease(*direct, shell, b, kLeftButton);
+
+      Start(start, tool);
+      CanvasPress(*state, shell, a, kLeftButton);
+      for (Cell m : moves) CanvasMove(*state, shell, m, kLeftButton);
+      EXPECT_EQ(Text(state->Canvas), Text(start));  // untouched during the drag
+      CanvasRelease(*state, shell, b, kLeftButton);
+
+      EXPECT_EQ(Text(state->Canvas), Text(direct->Canvas));
+      EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, direct->DrawTmp.Pixels), "");
+      ExpectAtRest();
+      UndoCanvas(*state, shell);
+      EXPECT_EQ(Text(state->Canvas), Text(start));
+    }
+  }
+}
+
+struct BandCase {
+  const char* name;
+  int tool;
+  Cell a, b;
+  Cell inverted;
+  Cell untouched;
+};
+
+TEST_F(Drawing, TheBandShowsInvertedDuringTheDrag) {
+  const BandCase cases[] = {
+      {"box outline", kToolBox, {2, 2}, {8, 8}, {2, 5}, {5, 5}},
+      {"filled box", kToolFilledBox, {2, 2}, {8, 8}, {5, 5}, {9, 9}},
+      {"filled circle shows its outline only",
+       kToolFilledCircle,
+       {10, 10},
+       {14, 10},
+       {14, 10},
+       {10, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(Picture{}, c.tool);
+    CanvasPress(*state, shell, c.a, kLeftButton);
+    CanvasMove(*state, shell, c.b, kLeftButton);
+    EXPECT_EQ(state->DrawTmp.Pixels[PixelIndex(c.inverted.x, c.inverted.y)],
+              ~kTransparentGreen & 0xFFFFFF);
+    EXPECT_EQ(state->DrawTmp.Pixels[PixelIndex(c.untouched.x, c.untouched.y)], kTransparentGreen);
+    CanvasRelease(*state, shell, c.b, kLeftButton);
+  }
+}
+
+TEST_F(Drawing, FreehandPaintsOnlyTheReportedCells) {
+  Start(Picture{}, kToolFreehand);
+  Drag({0, 0}, {{10, 0}, {10, 10}}, {20, 20});
+  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("5.........5\n\n\n\n\n\n\n\n\n\n"
+                                                      "..........5")));
+  ExpectAtRest();
+  EXPECT_EQ(state->UndoStack.size(), 1u);
+}
+
+TEST_F(Drawing, PensFollowTheButtons) {
+  Start(Picture{}, kToolLine);
+  Drag({0, 0}, {}, {3, 0}, kRightButton);
+  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("9999")));
+
+  // Right press, then the left one joins: the left press starts the gesture anew
+  // and a move with both held paints with the left pen.
+  Start(Picture{}, kToolFreehand);
+  CanvasPress(*state, shell, {1, 1}, kRightButton);
+  CanvasPress(*state, shell, {2, 1}, kLeftButton);
+  CanvasMove(*state, shell, {3, 1}, kLeftButton | kRightButton);
+  CanvasRelease(*state, shell, {3, 1}, kRightButton);
+  CanvasMove(*state, shell, {4, 1}, kLeftButton);
+  CanvasRelease(*state, shell, {4, 1}, kLeftButton);
+  CanvasMove(*state, shell, {5, 1}, kLeftButton);  // after the gesture: nothing
+  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("\n.9555")));
+}
+
+TEST_F(Drawing, ASecondButtonEndsTheFirstShapeUncommitted) {
+  Start(Picture{}, kToolLine);
+  CanvasPress(*state, shell, {2, 2}, kLeftButton);
+  CanvasMove(*state, shell, {10, 2}, kLeftButton);
+  CanvasPress(*state, shell, {20, 20}, kRightButton);
+  EXPECT_EQ(state->UndoStack.size(), 2u);
+  CanvasRelease(*state, shell, {5, 5}, kLeftButton);  // not the gesture's button
+  EXPECT_EQ(Text(state->Canvas), Text(Picture{}));
+  CanvasRelease(*state, shell, {20, 22}, kRightButton);
+  Picture want{};
+  for (int y = 20; y <= 22; ++y) want[PixelIndex(20, y)] = 9;
+  EXPECT_EQ(Text(state->Canvas), Text(want));
+  ExpectAtRest();
+}
+
+TEST_F(Drawing, PressesWhileAModeIsArmedAreIgnored) {
+  for (bool get : {true, false}) {
+    for (int tool : {kToolFreehand, kToolLine, kToolFilledBox, kToolFill}) {
+      SCOPED_TRACE(::testing::Message() << (get ? "GET" : "SET") << " tool " << tool);
+      Start(PictureFromText("33\n33"), tool);
+      state->GetMode = get;
+      state->SetMode = !get;
+      const auto snapshots = state->UndoStack.size();
+      const int refreshes = shell.Refreshes;
+      CanvasPress(*state, shell, {1, 1}, kLeftButton);
+      EXPECT_FALSE(state->PressAccepted);
+      EXPECT_EQ(shell.Refreshes, refreshes);
+      CanvasMove(*state, shell, {6, 6}, kLeftButton);
+      CanvasRelease(*state, shell, {8, 6}, kLeftButton);
+      EXPECT_EQ(state->UndoStack.size(), snapshots);
+      EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("33\n33")));
+      ExpectAtRest();
+      state->GetMode = state->SetMode = false;
+    }
+  }
+}
+
+TEST_F(Drawing, ToolsWithoutACanvasActionStillMakeAHistoryStep) {
+  for (int tool : {kToolGet, kToolSet, kToolUndo}) {
+    SCOPED_TRACE(tool);
+    Start(Picture{}, tool);
+    const auto snapshots = state->UndoStack.size();
+    Drag({4, 4}, {{6, 6}}, {8, 8});
+    EXPECT_TRUE(state->PressAccepted);
+    EXPECT_EQ(state->UndoStack.size(), snapshots + 1);
+    EXPECT_EQ(Text(state->Canvas), Text(Picture{}));
+    ExpectAtRest();
+  }
+}
+
+// Ctrl+Z, a transform or any other redraw in the middle of a drag ends the
+// gesture: no band is left on the surface and the release commits nothing.
+TEST_F(Drawing, ARedrawDuringADragLeavesNoBand) {
+  const std::pair<const char*, void (*)(AppState&, Shell&)> interruptions[] = {
+      {"redraw", RedrawCanvas}, {"undo", UndoCanvas}, {"mirror", HFlip}};
+  const Picture start = PictureFromText("1..2\n.3\n..f");
+  for (const auto& [name, interrupt] : interruptions) {
+    for (int tool : kShapeTools) {
+      SCOPED_TRACE(::testing::Message() << name << " tool " << tool);
+      Start(start, tool);
+      CanvasPress(*state, shell, {5, 5}, kLeftButton);
+      CanvasMove(*state, shell, {12, 9}, kLeftButton);
+      interrupt(*state, shell);
+      ExpectAtRest();
+      const Picture after = state->Canvas;
+      CanvasMove(*state, shell, {14, 9}, kLeftButton);
+      CanvasRelease(*state, shell, {15, 9}, kLeftButton);
+      EXPECT_EQ(Text(state->Canvas), Text(after));
+      ExpectAtRest();
+    }
+  }
+}
+
+TEST_F(Drawing, AReadBackDuringADragDoesNotSeeTheBand) {
+  Start(PictureFromText("12"), kToolFilledBox);
+  CanvasPress(*state, shell, {0, 0}, kLeftButton);
+  CanvasMove(*state, shell, {9, 9}, kLeftButton);
+  ReadBackCanvas(*state);
+  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("12")));
+  ExpectAtRest();
+}
+
+struct UnnamedCodeCase {
+  const char* name;
+  int tool;
+  Cell a, b;
+  bool kept;
+};
+
+TEST_F(Drawing, UnnamedCodesSurviveFreehandAndFillButNotACommittedShape) {
+  const UnnamedCodeCase cases[] = {
+      {"freehand", kToolFreehand, {5, 5}, {5, 5}, true},
+      {"fill", kToolFill, {10, 10}, {10, 10}, true},
+      {"line", kToolLine, {1, 1}, {3, 1}, false},
+      {"circle", kToolCircle, {1, 1}, {1, 1}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Picture start{};
+    start[PixelIndex(30, 30)] = 15;
+    start[PixelIndex(0, 31)] = 14;
+    Start(start, c.tool);
+    Drag(c.a, {}, c.b);
+    EXPECT_EQ(state->Canvas[PixelIndex(30, 30)], c.kept ? 15 : 0);
+    EXPECT_EQ(state->Canvas[PixelIndex(0, 31)], c.kept ? 14 : 0);
+    ExpectAtRest();
+  }
+}
+
+TEST_F(Drawing, MovesOutsideTheCellsAreIgnoredAndTheReleaseIsClipped) {
+  Start(Picture{}, kToolLine);
+  CanvasPress(*state, shell, {28, 5}, kLeftButton);
+  CanvasMove(*state, shell, {29, 5}, kLeftButton);
+  EXPECT_EQ(shell.ReadoutX, 29);
+  const Pixels band = state->DrawTmp.Pixels;
+  const int refreshes = shell.Refreshes;
+  CanvasMove(*state, shell, {32, 5}, kLeftButton);
+  CanvasMove(*state, shell, {10, -1}, kLeftButton);
+  EXPECT_EQ(shell.ReadoutX, 29);
+  EXPECT_EQ(shell.Refreshes, refreshes);
+  EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, band), "");
+
+  CanvasRelease(*state, shell, {100000, 5}, kLeftButton);
+  Picture want{};
+  for (int x = 28; x < kSide; ++x) want[PixelIndex(x, 5)] = 5;
+  EXPECT_EQ(Text(state->Canvas), Text(want));
+  ExpectAtRest();
+
+  const auto snapshots = state->UndoStack.size();
+  CanvasPress(*state, shell, {-1, 4}, kLeftButton);
+  CanvasPress(*state, shell, {4, 32}, kLeftButton);
+  EXPECT_EQ(state->UndoStack.size(), snapshots);
+  EXPECT_FALSE(state->PressAccepted);
+}
+
+TEST_F(Drawing, AHoverMoveOnlyUpdatesTheReadout) {
+  Start(Picture{}, kToolFreehand);
+  const int refreshes = shell.Refreshes;
+  CanvasMove(*state, shell, {3, 4}, 0);
+  EXPECT_EQ(shell.ReadoutX, 3);
+  EXPECT_EQ(shell.ReadoutY, 4);
+  EXPECT_EQ(shell.Refreshes, refreshes);
+  EXPECT_EQ(Text(state->Canvas), Text(Picture{}));
+}
+
+}  // namespace
+}  // namespace zantle::testing
