@@ -1,6 +1,152 @@
-// Placeholder: to be written.
 #include "ui/about_box.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QUrl>
+
+#include "ui/app_icon.h"
+#include "ui/help_window.h"
+
 namespace zantle {
-AboutBox::AboutBox(QWidget* parent, std::function<void()>) : QDialog(parent) {}
+
+namespace {
+
+// Places are client pixels: the layout's twips divided by 15.
+QLabel* AddLabel(QWidget* box, const char* name, const QString& text, const QRect& place,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+  auto* label = new QLabel(text, box);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setAlignment(alignment);
+  return label;
+}
+
+QLabel* AddLink(QWidget* box, const char* name, const QString& text, const QRect& place) {
+  QLabel* link = AddLabel(
+      box, name, QStringLiteral("<a href=\"#\"><u>%1</u></a>").arg(text.toHtmlEscaped()), place);
+  link->setTextFormat(Qt::RichText);
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  link->setToolTip(text);
+  return link;
+}
+
+QPushButton* AddButton(QWidget* box, const char* name, const QString& text, const QRect& place) {
+  auto* button = new QPushButton(text, box);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+AboutBox::AboutBox(QWidget* parent, std::function<void()> onClosed, const QString& appDir)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      appDir_(appDir) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  setFixedSize(382, 172);
+  // A proportional Japanese gothic at 9 pt keeps the texts inside their places.
+  QFont base = font();
+  base.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("MS PGothic"),
+                    QStringLiteral("IPAPGothic"), base.family()});
+  base.setPointSize(9);
+  setFont(base);
+
+  auto* picIcon = new QWidget(this);
+  picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon->setGeometry(16, 16, 70, 70);
+  picIcon->setAutoFillBackground(true);
+  QPalette green = picIcon->palette();
+  green.setColor(QPalette::Window, QColor(0x00, 0x86, 0x00));
+  picIcon->setPalette(green);
+  auto* image = new QLabel(picIcon);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setGeometry(1, 1, 64, 64);
+  image->setScaledContents(true);
+  image->setPixmap(QPixmap::fromImage(AppIconImage(64)));
+
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+  QLabel* title = AddLabel(this, "lblTitle", QStringLiteral("Zantle"), {104, 16, 259, 32}, right);
+  QFont titleFont(QStringLiteral("Arial"));
+  titleFont.setPointSizeF(21.75);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+  QPalette blue = title->palette();
+  blue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
+  title->setPalette(blue);
+
+  QLabel* version =
+      AddLabel(this, "lblVersion", QStringLiteral("Version 1.10c"), {104, 52, 259, 15}, right);
+  QFont bold = base;
+  bold.setBold(true);
+  version->setFont(bold);
+
+  QLabel* description =
+      AddLabel(this, "lblDescription", QStringLiteral("メモリーカードの矢印データを編集します。"),
+               {104, 75, 259, 14}, right);
+  QPalette black = description->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  description->setPalette(black);
+
+  QLabel* disclaimer =
+      AddLabel(this, "lblDisclaimer", QStringLiteral("感想・バグ報告などは よろしくお願いします。"),
+               {18, 112, 113, 26});  // two lines of the 9 pt gothic
+  disclaimer->setWordWrap(true);
+  QLabel* sendMail =
+      AddLink(this, "ctlSendMail", QStringLiteral("ヘルプの連絡先"), {136, 112, 105, 17});
+  AddLabel(this, "lblDisclaimer2", QStringLiteral("まで"), {244, 112, 25, 17});
+  AddLabel(this, "lblHomePage", QStringLiteral("ホームページ　："), {16, 152, 84, 17});
+  QLabel* homePage =
+      AddLink(this, "ctlJmpHomePage", QStringLiteral("Zantle.html"), {104, 152, 177, 17});
+
+  QPushButton* ok = AddButton(this, "cmdOK", QStringLiteral("OK"), {284, 112, 87, 23});
+  ok->setDefault(true);
+  QPushButton* sysInfo =
+      AddButton(this, "cmdSysInfo", QStringLiteral("ｷｬﾝｾﾙ(ｫｨ"), {284, 141, 87, 23});
+  sysInfo->setAutoDefault(false);  // Enter always presses OK
+  ok->setFocus();
+
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(sysInfo, &QPushButton::clicked, this, &QDialog::reject);
+  connect(sendMail, &QLabel::linkActivated, this, &AboutBox::OpenFeedbackTopic);
+  connect(homePage, &QLabel::linkActivated, this, &AboutBox::OpenHomePage);
+  // Every way of closing the box (buttons, Enter, Esc, the window system) ends in
+  // done(), which emits finished once; going down with the parent does not.
+  connect(this, &QDialog::finished, this, [onClosed = std::move(onClosed)] {
+    if (onClosed) onClosed();
+  });
+}
+
+void AboutBox::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  // The two-tone separator rule: grey above, a white line two pixels wide below.
+  QPainter p(this);
+  p.fillRect(QRect(QPoint(6, 99), QPoint(377, 99)), QColor(0x80, 0x80, 0x80));
+  p.fillRect(QRect(QPoint(7, 100), QPoint(377, 101)), Qt::white);
+}
+
+void AboutBox::OpenFeedbackTopic() {
+  QString error;
+  if (!ShowHelpTopic(parentWidget(), appDir_, QStringLiteral("feedback"), &error)) {
+    QMessageBox::warning(this, QStringLiteral("ヘルプ"), error);
+  }
+}
+
+// The home page is the help document itself, shown in the desktop's web browser,
+// or in the help window when no browser takes it.
+void AboutBox::OpenHomePage() {
+  const QString path = appDir_ + QStringLiteral("Zantle.html");
+  if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+  QString error;
+  if (!ShowHelpContents(parentWidget(), appDir_, &error)) {
+    QMessageBox::warning(this, QStringLiteral("ヘルプ"), error);
+  }
+}
+
 }  // namespace zantle

@@ -6,14 +6,20 @@
 #include <functional>
 
 class QMimeData;
+class QWidget;
 
 namespace zantle {
 
-// The local files of a drag, in order; empty when the data is no list of local files.
+// The local files of a drag, in order; empty unless the data is a list of URLs that
+// are all local files.
 QStringList LocalFilesOf(const QMimeData* mime);
 
-// An event filter for every drop target: drag enter/move offer the copy effect only
-// for a list of local files (none otherwise); a drop hands the files to `onDrop`.
+// An event filter for every drop target: drag enter and drag move offer the copy
+// effect only for a list of local files from a source that offers copying (no drop
+// otherwise); a drop of such a list hands the files to `onDrop`. `onDrop` runs from
+// the event loop right after the drop has finished, so that the file manager is
+// released before any question box of the load appears. The filter takes over the
+// drag events of its targets: their own drop handling is not used.
 class FileDropFilter : public QObject {
   Q_OBJECT
  public:
