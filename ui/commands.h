@@ -10,7 +10,8 @@
 namespace zantle {
 
 // True: go on. With Dirty set asks "保存確認" (Yes/No/Cancel, No the default);
-// Yes saves first and goes on even when the save dialog was cancelled.
+// Yes saves first and goes on even when the save dialog was cancelled, but stops
+// when the write failed (reported by the save), so that no change is lost.
 bool AskSaveChanges(AppState& state, Shell& shell);
 
 void CommandNew(AppState& state, Shell& shell);
