@@ -1,0 +1,97 @@
+// The canvas rows: mouse moves of a drag in the shown window (model, view rebuild and
+// repaint), and the whole-canvas edits of the model.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "bench/fixtures.h"
+#include "canvas/drawing_tools.h"
+#include "canvas/flood_fill.h"
+#include "canvas/transforms.h"
+#include "ui/canvas_view_widget.h"
+#include "ui/main_window.h"
+
+namespace zantle::bench {
+namespace {
+
+// One mouse move of a drag with `tool`, pressed at `start` and moving over `path`
+// in turn, each move followed by the repaints it asked for. Every move must repaint
+// the zoomed view.
+void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int pathLength) {
+  EditorWindow* editor = SharedWindow();
+  if (editor == nullptr) return st.SkipWithError("the main window could not be started");
+  AppState& state = *editor->State;
+  MainWindow& window = *editor->Window;
+  state.GetMode = false;
+  state.SetMode = false;
+  state.CurrentTool = tool;
+  CanvasPress(state, window, start, kLeftButton);
+  RunPendingRepaints();
+  PaintCounter paints(editor->View);
+  long moves = 0;
+  for (auto _ : st) {
+    CanvasMove(state, window, path[moves++ % pathLength], kLeftButton);
+    RunPendingRepaints();
+  }
+  CanvasRelease(state, window, path[moves % pathLength], kLeftButton);
+  RunPendingRepaints();
+  state.CurrentTool = kToolFreehand;
+  if (paints.Count() < moves) st.SkipWithError("a move did not repaint the view");
+}
+
+// The largest band there is: a filled rectangle over most of the canvas, erased and
+// drawn again (about 1,600 inverted pixels) on every move.
+void ShapeDragMove(benchmark::State& st) {
+  const Cell path[] = {{29, 29}, {28, 27}};
+  DragMoves(st, kToolFilledBox, {2, 2}, path, 2);
+}
+BENCHMARK(ShapeDragMove)->Name("Canvas/ShapeDragMove")->Unit(benchmark::kMicrosecond);
+
+void FreehandMove(benchmark::State& st) {
+  Cell path[kSide];
+  for (int i = 0; i < kSide; ++i) path[i] = {i, (i * 7) % kSide};
+  DragMoves(st, kToolFreehand, {0, 0}, path, kSide);
+}
+BENCHMARK(FreehandMove)->Name("Canvas/FreehandMove")->Unit(benchmark::kMicrosecond);
+
+// FloodFill over a canvas of one code from an inner cell: every cell is marked and
+// recoloured, then the surface is repainted from the canvas. The pens alternate, so
+// each fill recolours the whole canvas.
+void FloodFillFullCanvas(benchmark::State& st) {
+  const auto state = StartedState();
+  if (!state) return st.SkipWithError("start-up failed");
+  QuietShell shell;
+  state->Canvas.fill(0);
+  const ColourIndex pens[] = {5, 6};
+  long fills = 0;
+  for (auto _ : st) FloodFill(*state, shell, 10, 10, pens[fills++ % 2]);
+  const ColourIndex last = pens[(fills - 1) % 2];
+  if (!std::all_of(state->Canvas.begin(), state->Canvas.end(),
+                   [&](ColourIndex c) { return c == last; })) {
+    st.SkipWithError("the fill did not cover the canvas");
+  }
+}
+BENCHMARK(FloodFillFullCanvas)->Name("Canvas/FloodFillFullCanvas");
+
+// A transform with its undo snapshot and the surface repaint of RedrawCanvas, on the
+// template's first arrow.
+template <void (*Transform)(AppState&, Shell&)>
+void TransformWithSnapshot(benchmark::State& st) {
+  const auto state = StartedState();
+  if (!state) return st.SkipWithError("start-up failed");
+  QuietShell shell;
+  const std::size_t before = state->UndoStack.size();
+  long runs = 0;
+  for (auto _ : st) {
+    Transform(*state, shell);
+    ++runs;
+  }
+  const std::size_t expected =
+      std::min<std::size_t>(before + runs, static_cast<std::size_t>(kHistoryCapacity));
+  if (state->UndoStack.size() != expected) st.SkipWithError("a transform pushed no snapshot");
+}
+BENCHMARK(TransformWithSnapshot<RotateRight>)->Name("Canvas/RotateRight");
+BENCHMARK(TransformWithSnapshot<MoveLeft>)->Name("Canvas/MoveLeft");
+
+}  // namespace
+}  // namespace zantle::bench

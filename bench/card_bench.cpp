@@ -1,0 +1,80 @@
+// The card rows: finding the paint save, unpacking and packing the arrows, opening a
+// card file into the shown window and saving it.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "bench/fixtures.h"
+#include "document/card_image.h"
+#include "document/document_store.h"
+#include "ui/main_window.h"
+
+namespace zantle::bench {
+namespace {
+
+void FindSave(benchmark::State& st) {
+  const auto state = StartedState();
+  if (!state) return st.SkipWithError("start-up failed");
+  for (auto _ : st) benchmark::DoNotOptimize(FindPaintSave(*state));
+  if (FindPaintSave(*state) != 1) st.SkipWithError("the template's paint save was not found");
+}
+BENCHMARK(FindSave)->Name("Card/FindPaintSave");
+
+// Unpacks the eight arrows of the save and packs them back: the codec work of an
+// open and a save.
+void DecodeEncode(benchmark::State& st) {
+  const auto state = StartedState();
+  if (!state) return st.SkipWithError("start-up failed");
+  const CardBytes before = state->CardImage;
+  for (auto _ : st) {
+    DecodeArrows(*state, 1);
+    EncodeArrows(*state, 1);
+    benchmark::ClobberMemory();
+  }
+  if (state->CardImage != before) st.SkipWithError("decode + encode changed the card");
+}
+BENCHMARK(DecodeEncode)->Name("Card/DecodeEncode");
+
+// LoadPaintFile on a card file, then the repaints it asked for: thumbnails, the
+// actual-size surface, the zoomed view and the caption of the shown window.
+void Open(benchmark::State& st) {
+  EditorWindow* editor = SharedWindow();
+  if (editor == nullptr) return st.SkipWithError("the main window could not be started");
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.PS"));
+  if (!QFile::copy(ProgramDir() + QStringLiteral("emptymc.dat"), path)) {
+    return st.SkipWithError("no card file to open");
+  }
+  const int messages = *editor->Messages;
+  for (auto _ : st) {
+    LoadPaintFile(*editor->State, *editor->Window, path);
+    RunPendingRepaints();
+  }
+  if (*editor->Messages != messages || editor->State->CurrentPath != path) {
+    st.SkipWithError("the card was not opened");
+  }
+}
+BENCHMARK(Open)->Name("Card/Open")->Unit(benchmark::kMicrosecond);
+
+// SavePaint to the document's own path: pack the arrows, write a temporary file,
+// flush it to disk and rename it over the card.
+void Save(benchmark::State& st) {
+  EditorWindow* editor = SharedWindow();
+  if (editor == nullptr) return st.SkipWithError("the main window could not be started");
+  QTemporaryDir dir;
+  editor->State->CurrentPath = dir.filePath(QStringLiteral("saved.PS"));
+  bool saved = true;
+  for (auto _ : st) {
+    saved = SavePaint(*editor->State, *editor->Window) && saved;
+    RunPendingRepaints();
+  }
+  if (!saved || QFile(editor->State->CurrentPath).size() != kCardSize) {
+    st.SkipWithError("the card was not saved");
+  }
+  editor->State->CurrentPath.clear();
+}
+BENCHMARK(Save)->Name("Card/Save")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zantle::bench

@@ -1,0 +1,87 @@
+#include "bench/fixtures.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "document/document_store.h"
+#include "ui/canvas_view_widget.h"
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+
+namespace zantle::bench {
+
+namespace {
+
+// Answers every box at once; a row checks `messages` to see that nothing failed.
+class QuietDialogs : public Dialogs {
+ public:
+  int messages = 0;
+  void ShowMessage(MessageIcon, const QString&, const QString&) override { ++messages; }
+  Answer Ask(const Question& question) override { return question.Default; }
+  std::optional<QString> ChooseOpenFile() override { return std::nullopt; }
+  std::optional<QString> ChooseSaveFile() override { return std::nullopt; }
+};
+
+std::unique_ptr<EditorWindow>& WindowSlot() {
+  static std::unique_ptr<EditorWindow> slot;
+  return slot;
+}
+
+}  // namespace
+
+QString ProgramDir() { return QCoreApplication::applicationDirPath() + QChar('/'); }
+
+std::unique_ptr<AppState> StartedState() {
+  auto state = std::make_unique<AppState>();
+  QuietShell shell;
+  if (!StartUp(*state, shell, ProgramDir(), QString())) return nullptr;
+  return state;
+}
+
+EditorWindow* SharedWindow() {
+  std::unique_ptr<EditorWindow>& slot = WindowSlot();
+  if (slot) return slot.get();
+  auto editor = std::make_unique<EditorWindow>();
+  editor->State = std::make_unique<AppState>();
+  auto dialogs = std::make_unique<QuietDialogs>();
+  editor->Messages = &dialogs->messages;
+  editor->Window = std::make_unique<MainWindow>(*editor->State, std::move(dialogs));
+  if (!StartUp(*editor->State, *editor->Window, ProgramDir(), QString())) return nullptr;
+  editor->Window->show();
+  if (!WaitExposed(editor->Window.get())) return nullptr;
+  editor->View = editor->Window->findChild<CanvasViewWidget*>();
+  if (editor->View == nullptr) return nullptr;
+  RunPendingRepaints();
+  slot = std::move(editor);
+  return slot.get();
+}
+
+void ReleaseWindow() { WindowSlot().reset(); }
+
+void RunPendingRepaints() { QCoreApplication::sendPostedEvents(); }
+
+bool WaitExposed(QWidget* widget) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QWindow* window = widget->window()->windowHandle();
+    if (window != nullptr && window->isExposed()) {
+      QCoreApplication::processEvents();
+      return true;
+    }
+  }
+  return false;
+}
+
+PaintCounter::PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint) ++count_;
+  return false;
+}
+
+}  // namespace zantle::bench

@@ -1,0 +1,83 @@
+// Set-up shared by the benchmark rows: the program's state after start-up on its own
+// data files (beside this executable), and the main window shown on the current
+// platform. Nothing here is timed.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "document/shell.h"
+#include "document/state.h"
+
+class QWidget;
+
+namespace zantle {
+class CanvasViewWidget;
+class MainWindow;
+}  // namespace zantle
+
+namespace zantle::bench {
+
+// A Shell that shows nothing, for the rows that time the model alone. It counts the
+// message boxes the model asked for, so that a row can tell a failed operation.
+class QuietShell : public Shell {
+ public:
+  int Messages = 0;
+  void SetCaption(const QString&) override {}
+  void SetBusy(bool) override {}
+  void ShowMessage(MessageIcon, const QString&, const QString&) override { ++Messages; }
+  Answer Ask(const Question&) override { return Answer::Yes; }
+  std::optional<QString> ChooseOpenFile() override { return std::nullopt; }
+  std::optional<QString> ChooseSaveFile() override { return std::nullopt; }
+  void RefreshView() override {}
+  void RepaintThumb(int) override {}
+  void ShowPickFrame(int) override {}
+  void SetUndoEnabled(bool) override {}
+  void SetRedoEnabled(bool) override {}
+  void ShowStatus(const QString&) override {}
+  void MarkCurrentTool() override {}
+  void UpdateCursorReadout(int, int) override {}
+  void OpenPreview() override {}
+};
+
+// The folder of this executable, with a trailing separator: AppDir of the rows.
+QString ProgramDir();
+
+// A state after StartUp with no command line (palettes read, a new paint from the
+// template, arrow 0 on the canvas). Null when start-up failed.
+std::unique_ptr<AppState> StartedState();
+
+// The main window after StartUp, shown and exposed, its message boxes and file
+// dialogs replaced by ones that show nothing. Made at first use and kept until
+// ReleaseWindow(), so that the window rows share one window.
+struct EditorWindow {
+  std::unique_ptr<AppState> State;
+  std::unique_ptr<MainWindow> Window;
+  CanvasViewWidget* View = nullptr;  // the zoomed view inside Window
+  int* Messages = nullptr;           // message boxes asked for since the window was made
+};
+EditorWindow* SharedWindow();
+void ReleaseWindow();
+
+// Delivers the repaint requests that widgets have posted, as the event loop does
+// right after a handler returns: the dirty widgets paint and the window is flushed.
+void RunPendingRepaints();
+
+// Waits (events running) until `widget`'s window is exposed; false after 5 s.
+bool WaitExposed(QWidget* widget);
+
+// Counts the paint events that reach one widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget);
+  long Count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  long count_ = 0;
+};
+
+}  // namespace zantle::bench
