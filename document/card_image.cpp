@@ -1,14 +1,74 @@
-// Placeholder: to be written.
 #include "document/card_image.h"
+
+#include <algorithm>
 
 namespace zantle {
 
-Signature MakePaintSignature() { return {}; }
-int FindPaintSave(const CardBytes&, const Signature&) { return -1; }
-int FindPaintSave(const AppState&) { return -1; }
-void DecodeArrows(const CardBytes&, int, std::array<Picture, kSlots>&) {}
-void DecodeArrows(AppState&, int) {}
-void EncodeArrows(const std::array<Picture, kSlots>&, int, CardBytes&) {}
-void EncodeArrows(AppState&, int) {}
+namespace {
+
+// Blocks 1-15 carry saves; anything else would address the directory or lie
+// outside the card.
+bool IsSaveBlock(int block) {
+  return block >= 1 && block <= 15;
+}
+
+}  // namespace
+
+Signature MakePaintSignature() {
+  return {0x53, 0x4C, 0x50, 0x4D, 0x2D, 0x38, 0x36, 0x32, 0x35, 0x32, 0x70, 0x61, 0x69, 0x6E, 0x74};
+}
+
+int FindPaintSave(const CardBytes& card, const Signature& signature) {
+  int result = -1;
+  for (int frame = 1; frame <= 15; ++frame) {
+    const auto name = card.begin() + kFrameSize * frame + 12;
+    if (std::equal(signature.begin(), signature.end(), name)) result = frame;
+  }
+  return result;
+}
+
+int FindPaintSave(const AppState& state) {
+  return FindPaintSave(state.CardImage, state.PaintSignature);
+}
+
+void DecodeArrows(const CardBytes& card, int block, std::array<Picture, kSlots>& arrows) {
+  if (!IsSaveBlock(block)) return;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int base = ArrowOffset(block, slot);
+    Picture& picture = arrows[slot];
+    for (int j = 0; j < kPixels / 2; ++j) {
+      const std::uint8_t v = card[base + j];
+      const int x = 2 * (j % 16);
+      const int y = j / 16;
+      picture[PixelIndex(x, y)] = v & 0x0F;
+      picture[PixelIndex(x + 1, y)] = v >> 4;
+    }
+  }
+}
+
+void DecodeArrows(AppState& state, int block) {
+  DecodeArrows(state.CardImage, block, state.Arrows);
+}
+
+void EncodeArrows(const std::array<Picture, kSlots>& arrows, int block, CardBytes& card) {
+  if (!IsSaveBlock(block)) return;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int base = ArrowOffset(block, slot);
+    const Picture& picture = arrows[slot];
+    for (int j = 0; j < kPixels / 2; ++j) {
+      const int x = 2 * (j % 16);
+      const int y = j / 16;
+      // Codes are 4-bit; anything above 15 could only come from a bug elsewhere
+      // and must not spill into the neighbouring pixel.
+      const int left = picture[PixelIndex(x, y)] & 0x0F;
+      const int right = picture[PixelIndex(x + 1, y)] & 0x0F;
+      card[base + j] = static_cast<std::uint8_t>(left | (right << 4));
+    }
+  }
+}
+
+void EncodeArrows(AppState& state, int block) {
+  EncodeArrows(state.Arrows, block, state.CardImage);
+}
 
 }  // namespace zantle
