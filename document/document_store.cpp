@@ -1,13 +1,231 @@
-// Placeholder: to be written.
 #include "document/document_store.h"
+
+#include <QDir>
+#include <memory>
+
+#include "arrows/arrow_slots.h"
+#include "canvas/canvas_view.h"
+#include "canvas/history.h"
+#include "document/card_file.h"
+#include "document/card_image.h"
+#include "preview/palettes.h"
 
 namespace zantle {
 
-QString CommandLineText(const QStringList& a) { return a.join(QChar(32)); }
-bool IsCardPath(const QString&) { return false; }
-bool StartUp(AppState&, Shell&, const QString&, const QString&) { return true; }
-bool NewPaint(AppState&, Shell&) { return true; }
-void LoadPaintFile(AppState&, Shell&, const QString&) {}
-bool SavePaint(AppState&, Shell&) { return false; }
+namespace {
+
+const QString kTemplateName = QStringLiteral("emptymc.dat");
+const QString kReadErrorTitle = QStringLiteral("読み込みエラー");
+const QString kSaveErrorTitle = QStringLiteral("保存エラー");
+
+QString NewPaintCaption() {
+  return QStringLiteral("Zantle - 新規ペイントデータ");
+}
+QString PathCaption(const QString& path) {
+  return QStringLiteral("Zantle - ") + path;
+}
+
+// The caption that names the document as it stands.
+QString DocumentCaption(const AppState& state) {
+  return state.CurrentPath.isEmpty() ? NewPaintCaption() : PathCaption(state.CurrentPath);
+}
+
+QString Native(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+// The busy pointer for the length of one operation. Off() ends it early, before a
+// message box; the destructor ends it on every other path. Calls stay paired.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Shell& shell) : shell_(shell) { shell_.SetBusy(true); }
+  ~BusyPointer() { Off(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+  void Off() {
+    if (!on_) return;
+    on_ = false;
+    shell_.SetBusy(false);
+  }
+
+ private:
+  Shell& shell_;
+  bool on_ = true;
+};
+
+// Reads the template into `card` and checks what a new paint relies on: blocks 0
+// and 1 present, the paint save named in directory frame 1 and in no later frame.
+// `card` is written only when the template is usable.
+bool ReadTemplate(const AppState& state, CardBytes& card, QString& reason) {
+  auto buffer = std::make_unique<CardBytes>();
+  const ReadOutcome read = ReadCardFile(state.AppDir + kTemplateName, *buffer);
+  if (!read.Ok) {
+    reason = read.Error;
+    return false;
+  }
+  if (read.BytesRead < kTemplateMinSize) {
+    reason =
+        QStringLiteral("ファイルが短すぎます（%1 バイト以上必要です）。").arg(kTemplateMinSize);
+    return false;
+  }
+  if (FindPaintSave(*buffer, state.PaintSignature) != 1) {
+    reason = QStringLiteral("ブロック 1 のペイントデータが見つかりませんでした。");
+    return false;
+  }
+  card = *buffer;
+  return true;
+}
+
+// Shows slot 0 of the arrows just unpacked: canvas, thumbnails and view.
+void PresentArrows(AppState& state, Shell& shell) {
+  ArrowToCanvas(state, 0);
+  DrawArrowList(state, shell);
+  RedrawCanvas(state, shell);
+  state.CurrentArrow = 0;
+}
+
+enum class LoadResult {
+  Loaded,          // the card's paint save is open
+  ReplacedByNew,   // the card had no paint save; a new paint is open
+  ReadFailed,      // the card could not be read; the document is as it was
+  TemplateFailed,  // no paint save and no usable template; the document is as it was
+};
+
+LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
+  BusyPointer busy(shell);
+  auto card = std::make_unique<CardBytes>();
+  const ReadOutcome read = ReadCardFile(path, *card);
+  if (!read.Ok) {
+    busy.Off();
+    shell.ShowMessage(
+        MessageIcon::Error, kReadErrorTitle,
+        QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(Native(path), read.Error));
+    return LoadResult::ReadFailed;
+  }
+  shell.SetCaption(PathCaption(path));
+
+  int block = FindPaintSave(*card, state.PaintSignature);
+  const bool found = block != -1;
+  if (found) {
+    state.CardImage = *card;
+  } else {
+    busy.Off();
+    shell.ShowMessage(
+        MessageIcon::Error, kReadErrorTitle,
+        QStringLiteral("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。"));
+    if (!NewPaint(state, shell)) {
+      shell.SetCaption(DocumentCaption(state));
+      return LoadResult::TemplateFailed;
+    }
+    block = 1;
+  }
+
+  DecodeArrows(state, block);
+  PresentArrows(state, shell);
+  // A load while a titled document was open is one history step, whose snapshot
+  // is the newly loaded canvas; after a new paint nothing is pushed.
+  if (!state.CurrentPath.isEmpty()) PushUndo(state, shell);
+  if (found) state.CurrentPath = path;
+  return found ? LoadResult::Loaded : LoadResult::ReplacedByNew;
+}
+
+}  // namespace
+
+QString CommandLineText(const QStringList& arguments) {
+  return arguments.join(QChar(' '));
+}
+
+bool IsCardPath(const QString& text) {
+  if (text.isEmpty()) return false;
+  return text.endsWith(QStringLiteral(".PS"), Qt::CaseInsensitive) ||
+         text.endsWith(QStringLiteral(".MCD"), Qt::CaseInsensitive);
+}
+
+bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine) {
+  state.PaintSignature = MakePaintSignature();
+  state.PenColours[0] = 1;
+  state.UndoTop = -1;
+  state.RedoTop = -1;
+  state.AppDir = appDir;
+  if (!state.AppDir.endsWith(QChar('/'))) state.AppDir += QChar('/');
+
+  QString error;
+  if (!LoadPalettes(state, &error)) {
+    shell.ShowMessage(MessageIcon::Error, kReadErrorTitle, error);
+    return false;
+  }
+
+  if (IsCardPath(commandLine)) {
+    switch (LoadCard(state, shell, commandLine)) {
+      case LoadResult::Loaded:
+      case LoadResult::ReplacedByNew:
+        return true;
+      case LoadResult::TemplateFailed:
+        return false;
+      case LoadResult::ReadFailed:
+        break;  // reported; the program starts with a new paint instead
+    }
+  }
+  return NewPaint(state, shell);
+}
+
+bool NewPaint(AppState& state, Shell& shell) {
+  BusyPointer busy(shell);
+  auto card = std::make_unique<CardBytes>();
+  QString reason;
+  if (!ReadTemplate(state, *card, reason)) {
+    busy.Off();
+    shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
+                      QStringLiteral("空のカードのひな形「%1」を読み込めませんでした。\n%2")
+                          .arg(Native(state.AppDir + kTemplateName), reason));
+    return false;
+  }
+  state.CardImage = *card;
+  shell.SetCaption(NewPaintCaption());
+  DecodeArrows(state, 1);
+  PresentArrows(state, shell);
+  state.CurrentPath.clear();
+  return true;
+}
+
+void LoadPaintFile(AppState& state, Shell& shell, const QString& path) {
+  LoadCard(state, shell, path);
+}
+
+bool SavePaint(AppState& state, Shell& shell) {
+  QString target = state.CurrentPath;
+  if (target.isEmpty()) {
+    const std::optional<QString> chosen = shell.ChooseSaveFile();
+    if (!chosen) return false;
+    target = *chosen;
+  }
+
+  // The card is packed into a copy so that a failed write leaves the document as
+  // it was; the image is taken over only once the file holds it.
+  auto card = std::make_unique<CardBytes>(state.CardImage);
+  const int block = FindPaintSave(*card, state.PaintSignature);
+  if (block == -1) {
+    shell.ShowMessage(
+        MessageIcon::Error, kSaveErrorTitle,
+        QStringLiteral(
+            "「%1」に保存できませんでした。\nカードイメージにペイントデータがありません。")
+            .arg(Native(target)));
+    return false;
+  }
+  EncodeArrows(state.Arrows, block, *card);
+
+  const WriteOutcome written = WriteCardFile(target, *card);
+  if (!written.Ok) {
+    shell.ShowMessage(
+        MessageIcon::Error, kSaveErrorTitle,
+        QStringLiteral("「%1」に保存できませんでした。\n%2").arg(Native(target), written.Error));
+    return false;
+  }
+  state.CardImage = *card;
+  state.CurrentPath = target;
+  shell.SetCaption(PathCaption(target));
+  state.Dirty = false;
+  return true;
+}
 
 }  // namespace zantle
