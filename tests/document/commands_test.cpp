@@ -47,6 +47,7 @@ class CommandsTest : public ::testing::Test {
     dir_.Write("titled.ps", ToBytes(MakeCard(1, 21)));
     dir_.Write("other.ps", ToBytes(MakeCard(1, 31)));
     state_->AppDir = dir_.Path();
+    state_->PaintSignature = MakePaintSignature();  // as start-up sets it
   }
 
   // A document with kChanged in its slot 3 and Dirty as given.
