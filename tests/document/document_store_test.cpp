@@ -339,28 +339,47 @@ TEST_F(StoreTest, LoadTakesTheArrowsOfTheSavesBlock) {
   ExpectPointerIdle();
 }
 
+// A card without the save, or an empty file, is reported and replaced by a new
+// paint; the file read is not the document.
 TEST_F(StoreTest, CardWithoutSaveBecomesANewPaint) {
-  const QString opened = StartWithCard(2);
+  const QByteArray contents[] = {ToBytes(MakeCard(0, 8)), QByteArray()};
+  for (const QByteArray& content : contents) {
+    SCOPED_TRACE(content.size());
+    StartWithCard(2);
+    state_->Dirty = true;
+    shell_.Messages.clear();
+    const QString path = work_.filePath("foreign.ps");
+    ASSERT_TRUE(WriteAll(path, content));
+
+    LoadPaintFile(*state_, shell_, path);
+    ASSERT_EQ(1u, shell_.Messages.size());
+    EXPECT_EQ(MessageIcon::Error, shell_.Messages[0].Icon);
+    EXPECT_EQ("読み込みエラー", shell_.Messages[0].Title);
+    EXPECT_EQ("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。",
+              shell_.Messages[0].Text);
+    EXPECT_TRUE(state_->CurrentPath.isEmpty());
+    EXPECT_EQ(kNewCaption, shell_.Caption);
+    EXPECT_TRUE(state_->Dirty);
+    EXPECT_TRUE(state_->Arrows == templateArrows_);
+    ExpectPointerIdle();
+
+    // A save asks for a name instead of writing the file that was read.
+    const int dialogs = shell_.SaveDialogs;
+    EXPECT_FALSE(SavePaint(*state_, shell_));
+    EXPECT_EQ(dialogs + 1, shell_.SaveDialogs);
+    EXPECT_TRUE(ReadAll(path) == content);
+  }
+}
+
+// A card image without the save (never loaded) is not written.
+TEST_F(StoreTest, SaveRefusesACardWithoutThePaintSave) {
+  state_->PaintSignature = MakePaintSignature();
+  state_->CurrentPath = work_.filePath("blank.ps");
   state_->Dirty = true;
-  const CardBytes foreign = MakeCard(0, 8);
-  const QString path = WriteCard("foreign.ps", foreign);
-
-  LoadPaintFile(*state_, shell_, path);
-  ASSERT_EQ(1u, shell_.Messages.size());
-  EXPECT_EQ(MessageIcon::Error, shell_.Messages[0].Icon);
-  EXPECT_EQ("読み込みエラー", shell_.Messages[0].Title);
-  EXPECT_EQ("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。",
-            shell_.Messages[0].Text);
-  EXPECT_TRUE(state_->CurrentPath.isEmpty());
-  EXPECT_EQ(kNewCaption, shell_.Caption);
-  EXPECT_TRUE(state_->Dirty);
-  EXPECT_TRUE(state_->Arrows == templateArrows_);
-  ExpectPointerIdle();
-
-  // The foreign file is not the document: a save asks for a name.
   EXPECT_FALSE(SavePaint(*state_, shell_));
-  EXPECT_EQ(1, shell_.SaveDialogs);
-  EXPECT_TRUE(ReadAll(path) == ToBytes(foreign));
+  ExpectOneError("保存エラー", "blank.ps");
+  EXPECT_FALSE(QFileInfo::exists(state_->CurrentPath));
+  EXPECT_TRUE(state_->Dirty);
 }
 
 // A load pushes the loaded canvas only when a titled document was open before;
