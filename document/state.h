@@ -92,7 +92,10 @@ inline constexpr int kToolCount = 15;
 struct AppState {
   // Document (card image and its paint save).
   std::array<std::uint8_t, kCardSize> CardImage{};
-  std::array<std::uint8_t, kSignatureSize> PaintSignature{};
+  // Set again by StartUp; starts as the save name so that a record made without
+  // StartUp (a tool, a test) never matches an empty directory frame.
+  std::array<std::uint8_t, kSignatureSize> PaintSignature{'S', 'L', 'P', 'M', '-', '8', '6', '2',
+                                                         '5', '2', 'p', 'a', 'i', 'n', 't'};
   std::array<Picture, kSlots> Arrows{};
   QString CurrentPath;  // empty: untitled (a new paint)
   bool Dirty = false;   // set only by a SET, cleared only by a save
