@@ -1,0 +1,125 @@
+// Card files for the end-to-end test, built from the card layout alone (not from
+// the editor's own codec), so that the saved file is checked against an
+// independent expectation.
+//
+//   e2e_card make TEMPLATE OUT
+//     The template with known pictures in the paint save's slots and a fixed
+//     pseudo-random pattern in every block after the save's, so that any byte the
+//     editor must not touch is worth checking.
+//   e2e_card expect IN OUT FROM TO ROW FIRST LAST
+//     IN with slot TO replaced by slot FROM as a committed line leaves it: codes 14
+//     and 15 turn into 0 (the canvas is read back from the screen colours), and the
+//     cells (FIRST..LAST, ROW) take code 1, the left pen.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCardSize = 131072;
+constexpr int kBlockSize = 8192;
+constexpr char kSaveName[] = "SLPM-86252paint";
+
+std::vector<std::uint8_t> Read(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  if (!in.eof() && !in) {
+    std::fprintf(stderr, "e2e_card: cannot read %s\n", path);
+    std::exit(2);
+  }
+  bytes.resize(kCardSize, 0);
+  return bytes;
+}
+
+void Write(const char* path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "e2e_card: cannot write %s\n", path);
+    std::exit(2);
+  }
+}
+
+// The block whose directory frame (1-15) names the paint save at its offsets
+// 12-26; the highest wins.
+int SaveBlock(const std::vector<std::uint8_t>& card) {
+  int block = -1;
+  for (int f = 1; f <= 15; ++f) {
+    if (std::memcmp(card.data() + 128 * f + 12, kSaveName, 15) == 0) block = f;
+  }
+  if (block < 0) {
+    std::fprintf(stderr, "e2e_card: no paint save in the card\n");
+    std::exit(2);
+  }
+  return block;
+}
+
+// Pixel (x, y) of a slot: byte x/2 of row y, the left pixel in the low nibble.
+std::size_t ByteOf(int block, int slot, int x, int y) {
+  return static_cast<std::size_t>(kBlockSize * block + 512 + 512 * slot + 16 * y + x / 2);
+}
+int GetPixel(const std::vector<std::uint8_t>& card, int block, int slot, int x, int y) {
+  const int v = card[ByteOf(block, slot, x, y)];
+  return x % 2 == 0 ? v & 15 : v >> 4;
+}
+void SetPixel(std::vector<std::uint8_t>& card, int block, int slot, int x, int y, int code) {
+  std::uint8_t& v = card[ByteOf(block, slot, x, y)];
+  v = static_cast<std::uint8_t>(x % 2 == 0 ? (v & 0xF0) | code : (v & 0x0F) | (code << 4));
+}
+
+int Make(const char* templatePath, const char* outPath) {
+  std::vector<std::uint8_t> card = Read(templatePath);
+  const int block = SaveBlock(card);
+  std::uint32_t seed = 12345;
+  for (int slot = 0; slot < 8; ++slot) {
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        // Slot 2 is the one taken to the canvas: editor codes only, in diagonal
+        // bands; the others hold any code, 14 and 15 included.
+        const int code = slot == 2 ? (x + 2 * y) / 3 % 14 : static_cast<int>(seed >> 16) % 16;
+        SetPixel(card, block, slot, x, y, code);
+      }
+    }
+  }
+  for (int i = kBlockSize * (block + 1); i < kCardSize; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    card[i] = static_cast<std::uint8_t>(seed >> 16);
+  }
+  Write(outPath, card);
+  return 0;
+}
+
+int Expect(char** argv) {
+  std::vector<std::uint8_t> card = Read(argv[0]);
+  const int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
+  const int row = std::atoi(argv[4]), first = std::atoi(argv[5]), last = std::atoi(argv[6]);
+  const int block = SaveBlock(card);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const int code = GetPixel(card, block, from, x, y);
+      SetPixel(card, block, to, x, y, code >= 14 ? 0 : code);
+    }
+  }
+  for (int x = first; x <= last; ++x) SetPixel(card, block, to, x, row, 1);
+  Write(argv[1], card);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string what = argc > 1 ? argv[1] : "";
+  if (what == "make" && argc == 4) return Make(argv[2], argv[3]);
+  if (what == "expect" && argc == 9) return Expect(argv + 2);
+  std::fprintf(stderr,
+               "usage: e2e_card make TEMPLATE OUT\n"
+               "       e2e_card expect IN OUT FROM TO ROW FIRST LAST\n");
+  return 2;
+}

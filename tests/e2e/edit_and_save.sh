@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# End-to-end: the real editor in a real X server, driven like a person with
+# xdotool (pointer moves, clicks, key presses).
+#
+#   GET slot 2 by double-click, draw a line with the line tool, SET it into slot 5,
+#   Ctrl+S: the card file must then hold exactly the expected bytes. Another SET,
+#   then Ctrl+X must ask "保存確認"; Esc keeps the editor running; Ctrl+X and No
+#   end it without saving.
+#
+# Usage: edit_and_save.sh ZANTLE E2E_CARD TEMPLATE
+# Exits 77 (skipped) only when no X server can be started.
+set -uo pipefail
+
+zantle=$1
+e2e_card=$2
+template=$3
+readonly kSkip=77
+
+log() { echo "e2e: $*"; }
+fail() {
+  echo "e2e: FAILED: $*" >&2
+  if [ -n "${work:-}" ] && [ -s "$work/zantle.log" ]; then
+    echo "--- editor output:" >&2
+    tail -30 "$work/zantle.log" >&2
+  fi
+  exit 1
+}
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "e2e: SKIPPED: $tool is not installed (tools/install-deps.sh test installs it)"
+    exit $kSkip
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own: Xvfb picks a free number and writes it once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "e2e: SKIPPED: no X server could be started:"
+  cat "$work/xvfb.log"
+  exit $kSkip
+fi
+export DISPLAY=":$(head -1 "$work/display")"
+export LC_ALL=C.UTF-8
+log "X server on $DISPLAY"
+
+"$e2e_card" make "$template" "$work/card.PS" || fail "cannot make the card fixture"
+cp "$work/card.PS" "$work/original.PS"
+
+QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$zantle" "$work/card.PS" >"$work/zantle.log" 2>&1 &
+app_pid=$!
+
+# Waits up to $1 seconds for a visible window whose name matches $2; prints its id.
+find_window() {
+  local id
+  id=$(timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -1)
+  [ -n "$id" ] && echo "$id"
+}
+
+win=$(find_window 30 '^Zantle - ') || fail "the main window did not show"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+log "main window $win: ${WIDTH}x${HEIGHT} at $X,$Y"
+[ "$WIDTH" -eq 466 ] || fail "the main window is $WIDTH px wide, not 466"
+menu=$((HEIGHT - 446))
+[ "$menu" -gt 0 ] && [ "$menu" -lt 60 ] || fail "no room for a menu bar above a 446 px client area"
+
+# Client coordinates (the menu bar above them) to pointer moves and clicks.
+pause() { sleep 0.15; }
+move() { xdotool mousemove --window "$win" "$1" $(($2 + menu)); pause; }
+click() { move "$1" "$2"; xdotool click 1; pause; }
+double_click() { move "$1" "$2"; xdotool click --repeat 2 --delay 60 1; pause; }
+key() { xdotool windowfocus --sync "$win" 2>/dev/null; xdotool key "$1"; pause; }
+thumb() { echo $((1 + 8 + 40 * $1 + 16)) $((368 + 16 + 16)); }  # centre of picArrow(n)
+cell() { echo $((1 + 19 + 9 * $1 + 4)) $((0 + 16 + 9 * $2 + 4)); }  # centre of a canvas cell
+tool() { echo $((336 + $1 + 16)) $(($2 + 16)); }  # centre of the button at (x, y) in fraToolBox
+
+wait_file_changed() {  # $1 file, $2 the content it had
+  for _ in $(seq 100); do
+    cmp -s "$1" "$2" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+row=20 first=4 last=27
+xdotool windowfocus --sync "$win" 2>/dev/null
+double_click $(thumb 2)                       # GET slot 2
+click $(tool 48 24)                           # the line tool
+move $(cell $first $row)
+xdotool mousedown 1; pause
+for x in 8 14 20 26 $last; do move $(cell $x $row); done
+xdotool mouseup 1; pause
+click $(tool 48 184)                          # SET
+click $(thumb 5)                              # ... into slot 5
+key ctrl+s
+wait_file_changed "$work/card.PS" "$work/original.PS" || fail "Ctrl+S wrote nothing"
+sleep 0.3  # the save replaces the file as a whole; let it settle
+
+"$e2e_card" expect "$work/original.PS" "$work/expected.PS" 2 5 $row $first $last ||
+  fail "cannot compute the expected card"
+if ! cmp -s "$work/card.PS" "$work/expected.PS"; then
+  echo "differing bytes (offset, saved, expected; octal):" >&2
+  cmp -l "$work/card.PS" "$work/expected.PS" | head -20 >&2
+  fail "the saved card is not the expected one ($(stat -c %s "$work/card.PS") bytes)"
+fi
+log "saved card matches byte for byte"
+
+click $(tool 48 184)                          # another SET: unsaved again
+click $(thumb 6)
+key ctrl+x
+prompt=$(find_window 10 '保存確認') || fail "Ctrl+X with unsaved changes showed no prompt"
+log "prompt $prompt shown"
+xdotool windowfocus --sync "$prompt" 2>/dev/null
+xdotool key Escape; pause
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 && fail "Esc did not close the prompt"
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
+xdotool search --onlyvisible --name '^Zantle - ' >/dev/null || fail "the main window is gone after Cancel"
+log "Cancel kept the editor running"
+
+key ctrl+x
+prompt=$(find_window 10 '保存確認') || fail "the second Ctrl+X showed no prompt"
+xdotool windowfocus --sync "$prompt" 2>/dev/null
+xdotool key n; pause                          # No: end without saving
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end after No"
+wait "$app_pid"
+status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+cmp -s "$work/card.PS" "$work/expected.PS" || fail "No saved the card after all"
+log "No ended the editor without saving"
