@@ -28,6 +28,7 @@ const std::vector<Budget>& Budgets() {
       {"Card/FindPaintSave", Measure::CpuTime, 200, "ns", ""},
       {"Card/DecodeEncode", Measure::CpuTime, 5, "us", ""},
       {"Canvas/ShapeDragMove", Measure::CpuTime, 100, "us", ""},
+      {"Canvas/ShapeDragMoveGrid", Measure::CpuTime, 100, "us", ""},
       {"Canvas/FreehandMove", Measure::CpuTime, 50, "us", ""},
       {"Canvas/FloodFillFullCanvas", Measure::CpuTime, 20, "us", ""},
       {"Canvas/RotateRight", Measure::CpuTime, 5, "us", ""},

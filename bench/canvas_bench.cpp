@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bench/fixtures.h"
+#include "canvas/canvas_view.h"
 #include "canvas/drawing_tools.h"
 #include "canvas/flood_fill.h"
 #include "canvas/transforms.h"
@@ -15,15 +16,17 @@ namespace zantle::bench {
 namespace {
 
 // One mouse move of a drag with `tool`, pressed at `start` and moving over `path`
-// in turn, each move followed by the repaints it asked for. Every move must repaint
-// the zoomed view.
-void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int pathLength) {
+// in turn, each move followed by the repaints it asked for, with the grid shown or
+// hidden. Every move must repaint the zoomed view. The grid is hidden afterwards.
+void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int pathLength,
+               bool grid = false) {
   EditorWindow* editor = SharedWindow();
   if (editor == nullptr) return st.SkipWithError("the main window could not be started");
   AppState& state = *editor->State;
   MainWindow& window = *editor->Window;
   state.GetMode = false;
   state.SetMode = false;
+  if (state.GridOn != grid) ToggleGrid(state, window);
   state.CurrentTool = tool;
   CanvasPress(state, window, start, kLeftButton);
   RunPendingRepaints();
@@ -34,6 +37,7 @@ void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int
     RunPendingRepaints();
   }
   CanvasRelease(state, window, path[moves % pathLength], kLeftButton);
+  if (state.GridOn) ToggleGrid(state, window);
   RunPendingRepaints();
   state.CurrentTool = kToolFreehand;
   if (paints.Count() < moves) st.SkipWithError("a move did not repaint the view");
@@ -46,6 +50,12 @@ void ShapeDragMove(benchmark::State& st) {
   DragMoves(st, kToolFilledBox, {2, 2}, path, 2);
 }
 BENCHMARK(ShapeDragMove)->Name("Canvas/ShapeDragMove")->Unit(benchmark::kMicrosecond);
+
+void ShapeDragMoveGrid(benchmark::State& st) {
+  const Cell path[] = {{29, 29}, {28, 27}};
+  DragMoves(st, kToolFilledBox, {2, 2}, path, 2, true);
+}
+BENCHMARK(ShapeDragMoveGrid)->Name("Canvas/ShapeDragMoveGrid")->Unit(benchmark::kMicrosecond);
 
 void FreehandMove(benchmark::State& st) {
   Cell path[kSide];
