@@ -1,11 +1,76 @@
-// Placeholder: to be written.
 #include "ui/status_help.h"
+
+#include <array>
+
+#include "canvas/colour_table.h"
 
 namespace zantle {
 
-QString ToolHelpText(int) { return {}; }
-QString HoverText(const AppState&, HoverArea, int) { return {}; }
-unsigned ChoosePenColour(AppState&, int, int, unsigned) { return 0; }
-QString NumberText(int n) { return QChar(32) + QString::number(n); }
+QString ToolHelpText(int tool) {
+  static const std::array<const char*, kToolCount> kTexts = {
+      "自由描画: マウスの描く軌跡どおりに描画します。",
+      "直線: 始点・終点をドラッグで指定し、直線を描画します。",
+      "やり直し: 直前の動作を取り消します。",
+      "矩形: 始点・終点をドラッグで指定し、矩形を描画します。",
+      "矩形(塗りつぶし): 始点・終点をドラッグで指定し、中の塗りつぶされた矩形を描画します。",
+      "GET: クリックで矢印一覧から描画ウインドウにデータを複写します。",
+      "円: 中心と半径をドラッグで指定し、円を描きます。",
+      "円(塗りつぶし): 中心と半径をドラッグで指定し、中の塗りつぶされた円を描きます。",
+      "SET: クリックで描画ウインドウから矢印一覧にデータを複写します。",
+      "塗りつぶし: クリックした部分を塗りつぶします。",
+      "グリッド表示／非表示: グリッド表示のON/OFFを切り替えます。",
+      "プレビュー: 作った矢印をアニメーションさせ、実際の動作を確認します。",
+      "左90°回転: 描画ウインドウ内の矢印を左に90°回転させます。",
+      "180°回転: 描画ウインドウ内の矢印を180°回転させます。",
+      "右90°回転: 描画ウインドウ内の矢印を右に90°回転させます。",
+  };
+  if (tool < 0 || tool >= kToolCount) return {};
+  return QString::fromUtf8(kTexts[tool]);
+}
+
+QString HoverText(const AppState& state, HoverArea area, int pointCode) {
+  switch (area) {
+    case HoverArea::Window:
+      return QStringLiteral("ヘルプを表示するにはF1キーを押してください。");
+    case HoverArea::ToolBox:
+      return QStringLiteral("クリックでツールを選択できます。");
+    case HoverArea::Palette:
+      return QStringLiteral("ボタンクリックで色を選択できます。");
+    case HoverArea::CursorXY:
+      return QStringLiteral("カーソルの座標が表示されます。");
+    case HoverArea::Draw:
+      return QStringLiteral("ボタンクリックで描画できます。");
+    case HoverArea::LeftPen:
+      return ColourHelpText(state.PenColours[0]);
+    case HoverArea::RightPen:
+      return ColourHelpText(state.PenColours[1]);
+    case HoverArea::PointColour:
+      return ColourHelpText(pointCode);
+    case HoverArea::ArrowList:
+      if (state.GetMode) return QStringLiteral("クリックでGETできます。");
+      if (state.SetMode) return QStringLiteral("クリックでSETできます。");
+      return QStringLiteral("ダブルクリックでGETできます。");
+  }
+  return {};
+}
+
+unsigned ChoosePenColour(AppState& state, int column, int row, unsigned buttons) {
+  if (column < 0 || column > 6 || row < 0 || row > 1) return 0;
+  const auto code = static_cast<ColourIndex>(row * 7 + column);
+  unsigned changed = 0;
+  if (buttons & kLeftButton) {
+    state.PenColours[0] = code;
+    changed |= kLeftButton;
+  }
+  if (buttons & kRightButton) {
+    state.PenColours[1] = code;
+    changed |= kRightButton;
+  }
+  return changed;
+}
+
+QString NumberText(int n) {
+  return QLatin1Char(' ') + QString::number(n);
+}
 
 }  // namespace zantle

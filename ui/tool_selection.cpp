@@ -1,9 +1,71 @@
-// Placeholder: to be written.
 #include "ui/tool_selection.h"
+
+#include "arrows/arrow_slots.h"
+#include "canvas/canvas_view.h"
+#include "canvas/history.h"
+#include "canvas/transforms.h"
 
 namespace zantle {
 
-ToolKind KindOfTool(int) { return ToolKind::Kept; }
-void SelectTool(AppState&, Shell&, int, unsigned) {}
+ToolKind KindOfTool(int tool) {
+  switch (tool) {
+    case kToolGet:
+    case kToolSet:
+      return ToolKind::Mode;
+    case kToolUndo:
+    case kToolGrid:
+    case kToolPreview:
+    case kToolRotateLeft:
+    case kToolRotate180:
+    case kToolRotateRight:
+      return ToolKind::OneShot;
+    default:
+      return ToolKind::Kept;
+  }
+}
+
+namespace {
+
+// The work of a one-shot button; the bookkeeping around it is SelectTool's.
+void RunOneShot(AppState& state, Shell& shell, int tool) {
+  switch (tool) {
+    case kToolUndo:
+      if (state.UndoTop != -1) UndoCanvas(state, shell);
+      break;
+    case kToolGrid:
+      ToggleGrid(state, shell);
+      break;
+    case kToolPreview:
+      shell.OpenPreview();
+      break;
+    case kToolRotateLeft:
+      RotateLeft(state, shell);
+      break;
+    case kToolRotate180:
+      Rotate180(state, shell);
+      break;
+    case kToolRotateRight:
+      RotateRight(state, shell);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void SelectTool(AppState& state, Shell& shell, int tool, unsigned buttons) {
+  if ((buttons & kLeftButton) == 0 || tool < 0 || tool >= kToolCount) return;
+  if (tool == kToolGet) EnterGetMode(state, shell);
+  if (tool == kToolSet) EnterSetMode(state, shell);
+  state.PreviousTool = state.CurrentTool;
+  state.CurrentTool = tool;
+  shell.MarkCurrentTool();
+  if (KindOfTool(tool) == ToolKind::OneShot) {
+    RunOneShot(state, shell, tool);
+    state.CurrentTool = state.PreviousTool;
+  }
+  shell.MarkCurrentTool();
+}
 
 }  // namespace zantle
