@@ -1,0 +1,112 @@
+#include "canvas/canvas_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "tests/support/fixtures.h"
+#include "tests/support/recording_shell.h"
+#include "ui/canvas_view_widget.h"
+
+namespace zantle::testing {
+namespace {
+
+// A surface colour that differs at every pixel and from both grid colours.
+Rgb SurfaceColour(int x, int y) {
+  return (x * 8) << 16 | (y * 8) << 8 | 0x33;
+}
+
+// What the view must show at (u, v).
+Rgb ExpectedView(const Surface& surface, int u, int v, bool grid) {
+  if (grid && (u == 144 || v == 144)) return 0xFF0000;
+  if (grid && (u % 9 == 0 || v % 9 == 0)) return 0x000080;
+  return surface.Pixels[PixelIndex(u / 9, v / 9)];
+}
+
+class CanvasViewTest : public ::testing::Test {
+ protected:
+  CanvasViewTest() : state(MakeState()), view(*state, shell, nullptr) {
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) state->DrawTmp.Pixels[PixelIndex(x, y)] = SurfaceColour(x, y);
+    }
+  }
+
+  QImage Rendered() {
+    view.Refresh();
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    return image;
+  }
+
+  Rgb At(const QImage& image, int u, int v) { return image.pixel(u, v) & 0xFFFFFF; }
+
+  std::unique_ptr<AppState> state;
+  RecordingShell shell;
+  CanvasViewWidget view;
+};
+
+TEST_F(CanvasViewTest, EveryViewPixelWithAndWithoutGrid) {
+  for (bool grid : {false, true, false}) {
+    state->GridOn = grid;
+    const QImage image = Rendered();
+    const int size = grid ? 289 : 288;
+    ASSERT_EQ(view.size(), QSize(size, size));
+    ASSERT_EQ(image.size(), QSize(size, size));
+    int wrong = 0;
+    for (int v = 0; v < size; ++v) {
+      for (int u = 0; u < size; ++u) {
+        const Rgb want = ExpectedView(state->DrawTmp, u, v, grid);
+        if (At(image, u, v) != want && ++wrong <= 5) {
+          ADD_FAILURE() << "grid " << grid << " (" << u << ", " << v << ") " << std::hex
+                        << At(image, u, v) << " want " << want;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+TEST_F(CanvasViewTest, NamedPixels) {
+  QImage image = Rendered();
+  EXPECT_EQ(At(image, 287, 287), SurfaceColour(31, 31));
+  for (int i = 0; i <= 8; ++i) EXPECT_EQ(At(image, i, 8 - i), SurfaceColour(0, 0));
+  state->GridOn = true;
+  image = Rendered();
+  const struct {
+    int u, v;
+    Rgb colour;
+  } grid[] = {{144, 200, 0xFF0000}, {144, 288, 0xFF0000}, {9, 10, 0x000080},
+              {288, 5, 0x000080},   {288, 288, 0x000080}, {10, 10, SurfaceColour(1, 1)}};
+  for (const auto& p : grid) EXPECT_EQ(At(image, p.u, p.v), p.colour) << p.u << "," << p.v;
+}
+
+TEST_F(CanvasViewTest, CodesWithoutEditorColourShowBlack) {
+  state->Canvas[PixelIndex(5, 5)] = 14;
+  state->Canvas[PixelIndex(6, 6)] = 15;
+  RedrawCanvas(*state, shell);
+  const QImage image = Rendered();
+  EXPECT_EQ(At(image, 5 * 9 + 4, 5 * 9 + 4), 0x000000u);
+  EXPECT_EQ(At(image, 6 * 9, 6 * 9 + 8), 0x000000u);
+  EXPECT_EQ(At(image, 4 * 9, 4 * 9), kTransparentGreen);
+}
+
+TEST_F(CanvasViewTest, MouseCellsRoundTowardsMinusInfinity) {
+  state->CurrentTool = kToolFreehand;
+  state->PenColours = {3, 6};
+  QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(40, 40));  // cell (4, 4)
+  QTest::mouseMove(&view, QPoint(-3, 40));                       // cell (-1, 4): ignored
+  QTest::mouseMove(&view, QPoint(17, 40));                       // cell (1, 4)
+  QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(17, 40));
+  EXPECT_EQ(state->Canvas[PixelIndex(4, 4)], 3);
+  EXPECT_EQ(state->Canvas[PixelIndex(0, 4)], 0);
+  EXPECT_EQ(state->Canvas[PixelIndex(1, 4)], 3);
+
+  QTest::mousePress(&view, Qt::RightButton, {}, QPoint(22, 22));  // cell (2, 2)
+  QTest::mouseMove(&view, QPoint(31, 22));                        // cell (3, 2), right held
+  QTest::mouseRelease(&view, Qt::RightButton, {}, QPoint(31, 22));
+  EXPECT_EQ(state->Canvas[PixelIndex(2, 2)], 6);
+  EXPECT_EQ(state->Canvas[PixelIndex(3, 2)], 6);
+}
+
+}  // namespace
+}  // namespace zantle::testing

@@ -1,0 +1,44 @@
+// The zoomed view of the actual-size surface: every surface pixel as a 9 x 9
+// block, with the grid laid over it while GridOn. Its mouse events go to the
+// drawing tools as canvas cells.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "document/shell.h"
+#include "document/state.h"
+
+namespace zantle {
+
+inline constexpr int kZoom = 9;
+inline constexpr int kViewSize = kSide * kZoom;      // 288
+inline constexpr int kGridViewSize = kViewSize + 1;  // 289, with the closing grid line
+
+// The grid over a 289 x 289 view: opaque #FF0000 on the centre lines (u or v = 144),
+// opaque #000080 on the other lines (u or v a multiple of 9), transparent elsewhere.
+const QImage& GridOverlay();
+
+class CanvasViewWidget : public QWidget {
+  Q_OBJECT
+ public:
+  CanvasViewWidget(AppState& state, Shell& shell, QWidget* parent);
+
+  // Rebuilds the view from state.DrawTmp and sizes it by state.GridOn (288 or 289
+  // pixels square). Reads the state only.
+  void Refresh();
+  const QImage& View() const { return view_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  AppState& state_;
+  Shell& shell_;
+  QImage view_;
+};
+
+}  // namespace zantle

@@ -1,0 +1,104 @@
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace zantle {
+
+QStringList OpenFilters() {
+  return {QStringLiteral("Winpsm形式(*.PS) (*.[pP][sS])"),
+          QStringLiteral("bleem!形式(*.MCD) (*.[mM][cC][dD])"),
+          QStringLiteral("すべてのファイル (*)")};
+}
+
+QStringList SaveFilters() {
+  return {OpenFilters().front()};
+}
+
+void SetUpCardDialog(QFileDialog& dialog, bool save) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = save ? SaveFilters() : OpenFilters();
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.front());
+}
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton BoxButton(Answer answer) {
+  switch (answer) {
+    case Answer::Yes:
+      return QMessageBox::Yes;
+    case Answer::No:
+      return QMessageBox::No;
+    case Answer::Cancel:
+      return QMessageBox::Cancel;
+  }
+  return QMessageBox::NoButton;
+}
+
+class WindowDialogs : public Dialogs {
+ public:
+  explicit WindowDialogs(QWidget* parent) : parent_(parent) {}
+
+  void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override {
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent_);
+    box.exec();
+  }
+
+  Answer Ask(const Question& question) override {
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (question.WithCancel) buttons |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, question.Title, question.Text, buttons, parent_);
+    box.setDefaultButton(BoxButton(question.Default));
+    switch (box.exec()) {
+      case QMessageBox::Yes:
+        return Answer::Yes;
+      case QMessageBox::No:
+        return Answer::No;
+      default:
+        // Closed without a button: Cancel where there is one, else No.
+        return question.WithCancel ? Answer::Cancel : Answer::No;
+    }
+  }
+
+  std::optional<QString> ChooseOpenFile() override { return Choose(false); }
+  std::optional<QString> ChooseSaveFile() override { return Choose(true); }
+
+ private:
+  std::optional<QString> Choose(bool save) {
+    QFileDialog dialog(parent_);
+    SetUpCardDialog(dialog, save);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+  }
+
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace
+
+std::unique_ptr<Dialogs> MakeWindowDialogs(QWidget* parent) {
+  return std::make_unique<WindowDialogs>(parent);
+}
+
+}  // namespace zantle

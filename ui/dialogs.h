@@ -1,0 +1,39 @@
+// The modal boxes and file dialogs that the model asks for through the Shell. The
+// main window uses the real ones; tests hand it scripted answers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "document/shell.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace zantle {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void ShowMessage(MessageIcon icon, const QString& title, const QString& text) = 0;
+  virtual Answer Ask(const Question& question) = 0;
+  virtual std::optional<QString> ChooseOpenFile() = 0;
+  virtual std::optional<QString> ChooseSaveFile() = 0;
+};
+
+// Message boxes and Qt's own (non-native) file dialogs over `parent`.
+std::unique_ptr<Dialogs> MakeWindowDialogs(QWidget* parent);
+
+// Name filters of the card dialogs: each shows only its description; the card
+// patterns match whatever the case of the name ("FOO.PS" and "foo.ps").
+QStringList OpenFilters();  // Winpsm (.PS), bleem! (.MCD), every file
+QStringList SaveFilters();  // Winpsm (.PS)
+
+// Sets up `dialog` as the open (save = false) or save dialog, the first filter
+// selected. The save dialog asks before replacing a file and keeps a typed name as
+// it is (no extension added).
+void SetUpCardDialog(QFileDialog& dialog, bool save);
+
+}  // namespace zantle

@@ -1,0 +1,42 @@
+#include "ui/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/raster_images.h"
+
+namespace zantle {
+
+PictureBox::PictureBox(QWidget* parent, QSize size) : QWidget(parent) {
+  setFixedSize(size);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::SetImage(const QImage& image) {
+  image_ = image;
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(kTransparentGreen));
+  painter.drawImage(0, 0, image_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (OnPress) OnPress(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (OnRelease) OnRelease(event);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OnDoubleClick) {
+    OnDoubleClick(event);
+  } else {
+    mousePressEvent(event);
+  }
+}
+
+}  // namespace zantle
