@@ -1,0 +1,166 @@
+// Geometry, start content and menus of the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "tests/ui/window_fixture.h"
+#include "ui/etched_frame.h"
+
+namespace zantle::testing {
+namespace {
+
+using LayoutTest = WindowTest;
+
+TEST_F(LayoutTest, ControlsStandAtTheirPlaces) {
+  window->show();
+  const struct {
+    const char* name;
+    QRect place;  // client-area pixels
+  } controls[] = {
+      {"fraDraw", {1, 0, 328, 313}},       {"picDraw", {20, 16, 288, 288}},
+      {"fraDrawTmp", {1, 317, 57, 49}},    {"picDrawTmp", {13, 330, 32, 32}},
+      {"fraPoint", {64, 317, 129, 49}},    {"shpPoint", {72, 333, 25, 25}},
+      {"lblPoint", {94, 341, 28, 17}},     {"chkGetPoint", {124, 341, 67, 17}},
+      {"fraXY", {200, 317, 129, 49}},      {"lblX", {208, 338, 57, 17}},
+      {"lblY", {267, 338, 52, 17}},        {"fraArrow", {1, 368, 328, 56}},
+      {"picArrow0", {9, 384, 32, 32}},     {"picArrow7", {289, 384, 32, 32}},
+      {"shpArrow", {9, 384, 33, 33}},      {"fraToolBox", {336, 0, 129, 305}},
+      {"shpTool", {344, 24, 33, 33}},      {"fraPalette", {336, 312, 129, 57}},
+      {"picPalette", {344, 328, 112, 32}}, {"fraLeft", {336, 376, 62, 49}},
+      {"shpLeft", {344, 392, 25, 25}},     {"lblLeft", {369, 400, 26, 17}},
+      {"fraRight", {405, 376, 60, 49}},    {"shpRight", {413, 392, 25, 25}},
+      {"lblRight", {438, 400, 25, 17}},    {"ctlStatus", {0, 429, 466, 17}},
+  };
+  for (const auto& c : controls) {
+    const QWidget* w = Find(c.name);
+    if (!w) continue;
+    EXPECT_EQ(QRect(ClientPos(c.name), w->size()), c.place) << c.name;
+  }
+  // The toolbox grid, row by row: x = 8, 48, 88 and y = 24 + 40 r inside the frame.
+  const int grid[5][3] = {{0, 1, 9}, {3, 4, 10}, {6, 7, 2}, {12, 13, 14}, {5, 8, 11}};
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      const QString name = QStringLiteral("imgTool%1").arg(grid[r][c]);
+      EXPECT_EQ(QRect(ClientPos(name), Find(name)->size()),
+                QRect(336 + 8 + 40 * c, 24 + 40 * r, 32, 32))
+          << name.toStdString();
+    }
+  }
+}
+
+TEST_F(LayoutTest, FixedClientAreaWithMinimiseOnly) {
+  window->show();
+  EXPECT_EQ(window->centralWidget()->y(), window->menuBar()->height());
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->size(), QSize(466, 446 + window->menuBar()->height()));
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(LayoutTest, StartContent) {
+  const struct {
+    const char* name;
+    const char* text;
+  } labels[] = {{"lblPoint", "0"}, {"lblX", "X : 0"},
+                {"lblY", "Y : 0"}, {"lblLeft", "1"},
+                {"lblRight", "0"}, {"ctlStatusPanel", "ここに指示が表示されます。"}};
+  for (const auto& l : labels) {
+    EXPECT_EQ(Find<QLabel>(l.name)->text(), QString::fromUtf8(l.text)) << l.name;
+  }
+  for (const char* name : {"lblPoint", "lblLeft", "lblRight"}) {
+    EXPECT_TRUE(Find<QLabel>(name)->alignment() & Qt::AlignRight) << name;
+  }
+  for (const char* name : {"lblPoint", "lblX", "lblY", "lblLeft", "lblRight"}) {
+    const QFont font = Find<QLabel>(name)->font();
+    EXPECT_EQ(font.pointSize(), 12) << name;
+    EXPECT_TRUE(font.bold()) << name;
+    EXPECT_EQ(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック")) << name;
+  }
+  auto* check = Find<QCheckBox>("chkGetPoint");
+  EXPECT_TRUE(check->isChecked());
+  EXPECT_EQ(check->text(), QStringLiteral("取得する"));
+  EXPECT_EQ(check->toolTip(),
+            QStringLiteral("チェックをはずすと、カーソル位置にある色を取得しなくなります。"));
+  EXPECT_TRUE(Find("shpArrow")->isHidden());
+  EXPECT_FALSE(Find("shpTool")->isHidden());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zantle - 新規ペイントデータ"));
+
+  const struct {
+    const char* name;
+    const char* caption;
+  } frames[] = {
+      {"fraDraw", "矢印編集"},    {"fraDrawTmp", "実寸"},   {"fraPoint", "カーソル位置の色"},
+      {"fraXY", "カーソル位置"},  {"fraArrow", "矢印一覧"}, {"fraToolBox", "ツールボックス"},
+      {"fraPalette", "パレット"}, {"fraLeft", "左"},        {"fraRight", "右"}};
+  for (const auto& f : frames) {
+    EXPECT_EQ(Find<EtchedFrame>(f.name)->Caption(), QString::fromUtf8(f.caption)) << f.name;
+  }
+}
+
+TEST_F(LayoutTest, ToolTips) {
+  const char* tools[] = {"自由描画",
+                         "直線",
+                         "元に戻す",
+                         "矩形",
+                         "矩形(塗りつぶし)",
+                         "編集矢印選択",
+                         "円",
+                         "円(塗りつぶし)",
+                         "指定の矢印に書き込む",
+                         "塗りつぶし",
+                         "グリッド表示／非表示",
+                         "プレビュー",
+                         "左90°回転",
+                         "180°回転",
+                         "右90°回転"};
+  for (int t = 0; t < kToolCount; ++t) {
+    EXPECT_EQ(Find(QStringLiteral("imgTool%1").arg(t))->toolTip(), QString::fromUtf8(tools[t]));
+  }
+  const char* slotNames[] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
+                             "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
+  for (int s = 0; s < kSlots; ++s) {
+    EXPECT_EQ(Find(QStringLiteral("picArrow%1").arg(s))->toolTip(),
+              QString::fromUtf8(slotNames[s]));
+  }
+}
+
+TEST_F(LayoutTest, MenusInOrderWithShortcutsAndStates) {
+  // "-" is a separator; "!" before a caption marks an item disabled at start.
+  const struct {
+    const char* title;
+    std::vector<const char*> items;
+  } menus[] = {
+      {"ファイル(&F)",
+       {"新規作成(&N)\tCtrl+N", "開く(&O)\tCtrl+O", "-", "上書き保存(&S)\tCtrl+S",
+        "名前を付けて保存(&A)", "-", "終了(&X)\tCtrl+X"}},
+      {"編集(&E)",
+       {"!元に戻す(&U)\tCtrl+Z", "!やり直し(&E)\tCtrl+R", "-", "左90度回転(&L)", "180度回転(&O)",
+        "右90度回転(&R)", "上下反転(&V)", "左右反転(&H)", "-", "左に1ドット移動", "右に1ドット移動",
+        "上に1ドット移動", "下に1ドット移動"}},
+      {"色(&C)", {"色変換(&C)"}},
+      {"ヘルプ(&H)", {"目次(&I)\tF1", "トピックの検索(&F)", "-", "バージョン情報(&V)"}},
+  };
+  const QList<QAction*> bar = window->menuBar()->actions();
+  ASSERT_EQ(bar.size(), 4);
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_EQ(bar[m]->text(), QString::fromUtf8(menus[m].title));
+    QStringList got;
+    for (QAction* a : bar[m]->menu()->actions()) {
+      QString item = a->isSeparator() ? QStringLiteral("-") : a->text();
+      if (!a->isEnabled()) item.prepend('!');
+      if (!a->shortcut().isEmpty()) item += '\t' + a->shortcut().toString();
+      got << item;
+    }
+    QStringList want;
+    for (const char* item : menus[m].items) want << QString::fromUtf8(item);
+    EXPECT_EQ(got, want) << menus[m].title;
+  }
+}
+
+}  // namespace
+}  // namespace zantle::testing

@@ -1,0 +1,150 @@
+// Closing, the preview and About windows, drops and the focus anchor.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "preview/preview_window.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/about_box.h"
+
+namespace zantle::testing {
+namespace {
+
+template <class T>
+QList<T*> OpenWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QList<T*> found;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* t = qobject_cast<T*>(w)) found << t;
+  }
+  return found;
+}
+
+class WindowsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+};
+
+TEST_F(WindowsTest, ClosingAsksOnceAndCancelKeepsTheWindow) {
+  const struct {
+    bool dirty;
+    std::optional<Answer> answer;
+    bool closed;
+    size_t questions;
+  } cases[] = {
+      {false, std::nullopt, true, 0},
+      {true, Answer::Cancel, false, 1},
+      {true, Answer::No, true, 1},
+  };
+  for (const auto& c : cases) {
+    auto fresh = MakeState();
+    RecordingShell answers;
+    MainWindow w(*fresh, std::make_unique<ScriptedDialogs>(answers));
+    w.show();
+    fresh->Dirty = c.dirty;
+    if (c.answer) answers.Answers.push_back(*c.answer);
+    w.close();
+    EXPECT_EQ(w.isVisible(), !c.closed);
+    EXPECT_EQ(answers.Questions.size(), c.questions);
+    w.close();  // a second close after going on asks nothing more
+    EXPECT_EQ(answers.Questions.size(), c.closed ? c.questions : c.questions + 1);
+    EXPECT_TRUE(fresh->Dirty == c.dirty);
+  }
+}
+
+TEST_F(WindowsTest, ExitAsksOnlyOnce) {
+  state->Dirty = true;
+  script.Answers = {Answer::No};
+  Find<QAction>("mnuFile_Exit")->trigger();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(script.Questions.size(), 1u);
+}
+
+TEST_F(WindowsTest, PreviewHidesTheWindowAndGivesItBack) {
+  QTest::mouseClick(Find("imgTool3"), Qt::LeftButton);
+  QTest::mouseClick(Find("imgTool11"), Qt::LeftButton);
+  const auto previews = OpenWindows<PreviewWindow>();
+  ASSERT_EQ(previews.size(), 1);
+  PreviewWindow* preview = previews.front();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_TRUE(state->DialogShown);
+  EXPECT_EQ(state->CurrentTool, kToolBox);
+  EXPECT_EQ(preview->frameGeometry().topLeft(),
+            CentredOver(window->frameGeometry(), preview->frameGeometry().size()));
+
+  preview->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(state->DialogShown);
+  EXPECT_EQ(ClientPos("shpTool"), ClientPos("imgTool3"));
+  EXPECT_TRUE(OpenWindows<PreviewWindow>().isEmpty());
+}
+
+TEST_F(WindowsTest, AboutIsModelessAndComesOnce) {
+  QAction* about = Find<QAction>("mnuHelp_VerInfo");
+  about->trigger();
+  about->trigger();
+  const auto boxes = OpenWindows<AboutBox>();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes.front()->isVisible());
+  EXPECT_FALSE(boxes.front()->isModal());
+  EXPECT_TRUE(state->DialogShown);
+  QTest::keyClick(boxes.front(), Qt::Key_Escape);
+  EXPECT_FALSE(state->DialogShown);
+  EXPECT_TRUE(OpenWindows<AboutBox>().isEmpty());
+}
+
+TEST_F(WindowsTest, FocusReturnsToTheCheckBoxUnlessADialogIsShown) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* check = Find<QCheckBox>("chkGetPoint");
+  window->FocusAnchor();
+  auto* other = new QLineEdit(window->centralWidget());
+  other->show();
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), check);
+
+  state->DialogShown = true;
+  other->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+TEST_F(WindowsTest, FilesDropOnControlsButNotOnTheStatusBar) {
+  DataDir data;
+  state->AppDir = data.Path();
+  state->PaintSignature = MakePaintSignature();
+  const QString card = data.File("drop.ps");
+  ASSERT_TRUE(WriteAll(card, ToBytes(MakeCard(4))));
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(card)});
+  for (const char* name : {"client", "picArrow4", "lblLeft", "chkGetPoint", "imgTool7",
+                           "fraPalette", "picDraw", "ctlStatus"}) {
+    QDragEnterEvent enter({5, 5}, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(Find(name), &enter);
+    const bool takes = QString::fromLatin1(name) != "ctlStatus";
+    EXPECT_EQ(enter.isAccepted(), takes) << name;
+    if (takes) {
+      EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << name;
+    }
+  }
+  QDropEvent drop({5, 5}, Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(Find("picArrow4"), &drop);
+  QTest::qWait(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(state->CurrentPath, card);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zantle - ") + card);
+}
+
+}  // namespace
+}  // namespace zantle::testing

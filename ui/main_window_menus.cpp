@@ -1,0 +1,122 @@
+// The menu bar of the main window and what its items run.
+#include <QMenuBar>
+
+#include "canvas/history.h"
+#include "canvas/transforms.h"
+#include "ui/about_box.h"
+#include "ui/commands.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+
+namespace zantle {
+
+namespace {
+
+// One menu item; an item without a name is a separator.
+struct MenuItem {
+  const char* name;
+  const char* caption;
+  QKeySequence shortcut;
+  std::function<void()> run;
+};
+
+void AddMenu(QMenuBar* bar, const char* name, const char* caption,
+             const std::vector<MenuItem>& items) {
+  QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(QLatin1String(name));
+  for (const MenuItem& item : items) {
+    if (item.name == nullptr) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+    action->setObjectName(QLatin1String(item.name));
+    action->setShortcut(item.shortcut);
+    QObject::connect(action, &QAction::triggered, menu, item.run);
+  }
+}
+
+}  // namespace
+
+void MainWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setNativeMenuBar(false);
+  // A model operation on this window's state; a document command also gives the
+  // focus back to the check box.
+  const auto edit = [this](void (*op)(AppState&, Shell&)) {
+    return [this, op] { op(state_, *this); };
+  };
+  const auto then_anchor = [this](void (*command)(AppState&, Shell&)) {
+    return [this, command] {
+      command(state_, *this);
+      FocusAnchor();
+    };
+  };
+  const MenuItem separator{nullptr, nullptr, {}, {}};
+
+  AddMenu(
+      bar, "mnuFile", "ファイル(&F)",
+      {{"mnuFile_New", "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), then_anchor(CommandNew)},
+       {"mnuFile_Open", "開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), then_anchor(CommandOpen)},
+       separator,
+       {"mnuFile_Save", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
+        then_anchor(CommandSave)},
+       {"mnuFile_SaveAs", "名前を付けて保存(&A)", {}, then_anchor(CommandSaveAs)},
+       separator,
+       {"mnuFile_Exit", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Exit(); }}});
+  AddMenu(bar, "mnuEdit", "編集(&E)",
+          {{"mnuEdit_Undo", "元に戻す(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z), edit(UndoCanvas)},
+           {"mnuEdit_Redo", "やり直し(&E)", QKeySequence(Qt::CTRL | Qt::Key_R), edit(RedoCanvas)},
+           separator,
+           {"mnuEdit_RotateLeft", "左90度回転(&L)", {}, edit(RotateLeft)},
+           {"mnuEdit_Rotate180", "180度回転(&O)", {}, edit(Rotate180)},
+           {"mnuEdit_RotateRight", "右90度回転(&R)", {}, edit(RotateRight)},
+           {"mnuEdit_VFlip", "上下反転(&V)", {}, edit(VFlip)},
+           {"mnuEdit_HFlip", "左右反転(&H)", {}, edit(HFlip)},
+           separator,
+           {"mnuEdit_MoveLeft", "左に1ドット移動", {}, edit(MoveLeft)},
+           {"mnuEdit_MoveRight", "右に1ドット移動", {}, edit(MoveRight)},
+           {"mnuEdit_MoveUp", "上に1ドット移動", {}, edit(MoveUp)},
+           {"mnuEdit_MoveDown", "下に1ドット移動", {}, edit(MoveDown)}});
+  AddMenu(bar, "mnuColor", "色(&C)", {{"mnuColor_ConvColor", "色変換(&C)", {}, edit(ConvColor)}});
+  AddMenu(bar, "mnuHelp", "ヘルプ(&H)",
+          {{"mnuHelp_Index", "目次(&I)", QKeySequence(Qt::Key_F1), [this] { OpenHelp(false); }},
+           {"mnuHelp_SearchTopic", "トピックの検索(&F)", {}, [this] { OpenHelp(true); }},
+           separator,
+           {"mnuHelp_VerInfo", "バージョン情報(&V)", {}, [this] { OpenAbout(); }}});
+
+  mnuEditUndo_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Undo"));
+  mnuEditRedo_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Redo"));
+  mnuEditUndo_->setEnabled(false);
+  mnuEditRedo_->setEnabled(false);
+}
+
+void MainWindow::OpenHelp(bool search) {
+  QString error;
+  const bool shown = search ? ShowHelpSearch(this, state_.AppDir, &error)
+                            : ShowHelpContents(this, state_.AppDir, &error);
+  if (!shown) ShowMessage(MessageIcon::Error, QStringLiteral("ヘルプ"), error);
+}
+
+void MainWindow::OpenAbout() {
+  if (about_) {
+    about_->raise();
+    about_->activateWindow();
+    return;
+  }
+  state_.DialogShown = true;
+  about_ = new AboutBox(
+      this,
+      [this] {
+        state_.DialogShown = false;
+        if (AboutBox* box = about_) {
+          about_.clear();
+          box->deleteLater();
+        }
+        FocusAnchor();
+      },
+      state_.AppDir);
+  about_->show();
+}
+
+}  // namespace zantle

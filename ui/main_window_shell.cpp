@@ -1,0 +1,130 @@
+// What the model shows and asks through the main window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+
+#include "canvas/colour_table.h"
+#include "preview/preview_window.h"
+#include "ui/canvas_view_widget.h"
+#include "ui/etched_frame.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+#include "ui/raster_images.h"
+#include "ui/shapes.h"
+#include "ui/status_help.h"
+
+namespace zantle {
+
+void MainWindow::SetCaption(const QString& text) {
+  setWindowTitle(text);
+}
+
+void MainWindow::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void MainWindow::ShowMessage(MessageIcon icon, const QString& title, const QString& text) {
+  dialogs_->ShowMessage(icon, title, text);
+}
+
+Answer MainWindow::Ask(const Question& question) {
+  return dialogs_->Ask(question);
+}
+
+std::optional<QString> MainWindow::ChooseOpenFile() {
+  return dialogs_->ChooseOpenFile();
+}
+
+std::optional<QString> MainWindow::ChooseSaveFile() {
+  return dialogs_->ChooseSaveFile();
+}
+
+void MainWindow::RefreshView() {
+  picDraw_->Refresh();
+  picDrawTmp_->SetImage(SurfaceImage(state_.DrawTmp));
+}
+
+void MainWindow::RepaintThumb(int slot) {
+  if (slot < 0 || slot >= kSlots) return;
+  picArrow_[slot]->SetImage(PictureImage(state_.Arrows[slot]));
+}
+
+void MainWindow::ShowPickFrame(int slot) {
+  if (slot >= 0 && slot < kSlots) {
+    shpArrow_->move(picArrow_[slot]->pos());
+    shpArrow_->show();
+    shpArrow_->raise();
+  } else {
+    shpArrow_->hide();
+  }
+  fraArrow_->repaint();
+}
+
+void MainWindow::SetUndoEnabled(bool enabled) {
+  mnuEditUndo_->setEnabled(enabled);
+}
+
+void MainWindow::SetRedoEnabled(bool enabled) {
+  mnuEditRedo_->setEnabled(enabled);
+}
+
+void MainWindow::ShowStatus(const QString& text) {
+  statusPanel_->setText(text);
+}
+
+void MainWindow::MarkCurrentTool() {
+  const int tool = state_.CurrentTool;
+  if (tool < 0 || tool >= kToolCount) return;
+  shpTool_->hide();
+  shpTool_->move(imgTool_[tool]->pos());
+  shpTool_->show();
+  shpTool_->raise();
+}
+
+void MainWindow::UpdateCursorReadout(int x, int y) {
+  lblX_->setText(QStringLiteral("X : ") + NumberText(x));
+  lblY_->setText(QStringLiteral("Y : ") + NumberText(y));
+  if (!chkGetPoint_->isChecked() || !InCanvas(x, y)) return;
+  const ColourIndex code = state_.Canvas[PixelIndex(x, y)];
+  shpPoint_->SetColour(DisplayColour(code));
+  lblPoint_->setText(NumberText(code));
+}
+
+void MainWindow::OpenPreview() {
+  SetBusy(true);
+  // Waiting repaints (the highlight on the preview button) show before the strip is
+  // rendered; input waits, so the button cannot be pressed a second time meanwhile.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  auto* preview = new PreviewWindow(state_, [this] { PreviewClosed(); });
+  // Until it is shown the preview's frame is unknown: take it to be as wide as this
+  // window's own.
+  QSize previewOuter = preview->frameGeometry().size();
+  if (previewOuter == preview->size()) {
+    previewOuter += frameGeometry().size() - size();
+  }
+  preview->move(CentredOver(frameGeometry(), previewOuter));
+  SetBusy(false);
+  state_.DialogShown = true;
+  preview_ = preview;
+  hide();
+  preview->show();
+}
+
+void MainWindow::PreviewClosed() {
+  if (!quitting_) show();
+  state_.DialogShown = false;
+  MarkCurrentTool();
+  FocusAnchor();
+  if (PreviewWindow* preview = preview_) {
+    preview_.clear();
+    preview->deleteLater();
+  }
+}
+
+}  // namespace zantle
