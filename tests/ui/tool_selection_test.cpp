@@ -28,6 +28,10 @@ struct SelectCase {
   Cell marked = {0, 0};  // where the pixel first at (0, 0) is afterwards
 };
 
+void PrintTo(const SelectCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SelectToolTest : public ::testing::TestWithParam<SelectCase> {};
 
 TEST_P(SelectToolTest, LeavesToolsModesAndCanvas) {
