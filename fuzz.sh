@@ -14,16 +14,16 @@ CXX=clang++ cmake -S . -B fuzz-build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DZANTLE_BUILD_FUZZ=ON >/dev/null
 cmake --build fuzz-build --target fuzzers
 
-# target:max_len (card files may run past the 131072 bytes that are read)
-targets=(palette_line:4096 card:140000)
+# target:max_len:len_control. Card files may run past the 131072 bytes that are
+# read, and only long inputs reach the arrow bytes: lengths are not grown slowly.
+targets=(palette_line:4096:100 card:140000:0)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p fuzz-build/findings fuzz-build/logs
 status=0
 summary=()
 for entry in "${targets[@]}"; do
-  name=${entry%%:*}
-  max_len=${entry##*:}
+  IFS=: read -r name max_len len_control <<<"$entry"
   work=fuzz-build/corpus/$name
   rm -rf "$work" && mkdir -p "$work"
   cp tests/fuzz/corpus/"$name"/* "$work"/
@@ -32,7 +32,7 @@ for entry in "${targets[@]}"; do
   start=$(date +%s)
   set +e
   fuzz-build/tests/fuzz/"${name}_fuzz" "$work" -max_total_time="$seconds" -max_len="$max_len" \
-    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -dict=tests/fuzz/"$name".dict \
+    -len_control="$len_control" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -dict=tests/fuzz/"$name".dict \
     -artifact_prefix=fuzz-build/findings/"$name"- >"$log" 2>&1
   rc=$?
   set -e

@@ -11,3 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-tests --output-on-failure --no-tests=error -j2
+
+# The fuzz targets, built with clang in fuzz-build/, each for a short bounded time
+# on the committed seed corpus; a finding fails the run.
+./fuzz.sh 15

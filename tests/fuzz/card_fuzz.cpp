@@ -1,8 +1,9 @@
 // Fuzz target: a card image file of any bytes and any length.
 //
 // Properties: the file reads back as its first 131072 bytes padded with zeros;
-// FindPaintSave agrees with a plain reference; unpacking then packing any block
-// changes no byte, and packing writes only the 4096 arrow bytes of its block;
+// FindPaintSave agrees with a plain reference; unpacking then packing any block of
+// the card as read (and of the input repeated over a whole card) changes no byte,
+// and packing writes only the 4096 arrow bytes of its block;
 // LoadPaintFile leaves a consistent document (the card loaded, or the new paint of
 // the no-save fallback, or for an empty file possibly the previous document with a
 // report); SavePaint then writes exactly the card image, which differs from the
@@ -171,7 +172,8 @@ void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t s
 
   // Change one slot, then save onto a file of some other length (or none).
   const int slot = flags >> 5;
-  for (int p = 0; p < kPixels; ++p) state->Arrows[slot][p] ^= static_cast<ColourIndex>((p + size) & 15);
+  for (int p = 0; p < kPixels; ++p)
+    state->Arrows[slot][p] ^= static_cast<ColourIndex>((p + size) & 15);
   const CardBytes loaded = state->CardImage;
   const int saveBlock = ReferenceFind(loaded);
   FUZZ_REQUIRE(saveBlock >= 1);
@@ -205,8 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zantle;
   using namespace zantle::fuzzing;
   const Fixture& fx = Setup();
-  FUZZ_REQUIRE(WriteBytes(fx.CardPath, reinterpret_cast<const char*>(data),
-                          static_cast<qint64>(size)));
+  FUZZ_REQUIRE(
+      WriteBytes(fx.CardPath, reinterpret_cast<const char*>(data), static_cast<qint64>(size)));
   const CardBytes padded = Padded(data, size);
 
   static CardBytes* const read = new CardBytes;
@@ -218,12 +220,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(*read == padded);
   }
 
-  const int block = ReferenceFind(padded);
-  FUZZ_REQUIRE(FindPaintSave(padded, MakePaintSignature()) == block);
   const int any = 1 + (size > 0 ? data[0] : 0) % 15;
   const int other = 1 + (size > 1 ? data[1] : 0) % 15;
-  CheckCodec(padded, any, other);
-  if (block >= 1) CheckCodec(padded, block, any);
+  // The file as read, and the input repeated over a whole card so that short
+  // inputs reach the arrow bytes of every block too.
+  static CardBytes* const tiled = new CardBytes;
+  for (int i = 0; i < kCardSize; ++i) (*tiled)[i] = size > 0 ? data[i % size] : 0;
+  for (const CardBytes* card : {&padded, static_cast<const CardBytes*>(tiled)}) {
+    const int found = ReferenceFind(*card);
+    FUZZ_REQUIRE(FindPaintSave(*card, MakePaintSignature()) == found);
+    CheckCodec(*card, any, other);
+    if (found >= 1) CheckCodec(*card, found, any);
+  }
 
   CheckLoadAndSave(fx, data, size, padded);
   const QByteArray after = ReadBytes(fx.CardPath);

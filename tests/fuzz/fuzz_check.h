@@ -22,8 +22,8 @@ inline QString ScratchDir() {
   // Never destroyed: the exit handler below still needs it.
   static const QString* const dir = [] {
     const QString base = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    auto* path =
-        new QString(base + QStringLiteral("/zantle-fuzz-%1/").arg(QCoreApplication::applicationPid()));
+    auto* path = new QString(
+        base + QStringLiteral("/zantle-fuzz-%1/").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(*path);
     std::atexit([] { QDir(ScratchDir()).removeRecursively(); });
     return path;

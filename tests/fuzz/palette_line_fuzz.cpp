@@ -49,7 +49,9 @@ QByteArray WithoutBlanks(const QByteArray& line) {
   return out;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -120,7 +122,8 @@ void CheckLoad(const QByteArray& text) {
     s->AppDir = ScratchDir();
     return s;
   }();
-  const qsizetype cut = text.isEmpty() ? 0 : static_cast<unsigned char>(text[0]) * text.size() / 256;
+  const qsizetype cut =
+      text.isEmpty() ? 0 : static_cast<unsigned char>(text[0]) * text.size() / 256;
   const QByteArray files[2] = {text.left(cut), text.mid(cut)};
   FUZZ_REQUIRE(WriteBytes(state->AppDir + "palette1.dat", files[0].data(), files[0].size()));
   FUZZ_REQUIRE(WriteBytes(state->AppDir + "palette2.dat", files[1].data(), files[1].size()));
