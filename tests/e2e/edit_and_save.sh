@@ -86,7 +86,8 @@ pause() { sleep 0.15; }
 move() { xdotool mousemove --window "$win" "$1" $(($2 + menu)); pause; }
 click() { move "$1" "$2"; xdotool click 1; pause; }
 double_click() { move "$1" "$2"; xdotool click --repeat 2 --delay 60 1; pause; }
-key() { xdotool windowfocus --sync "$win" 2>/dev/null; xdotool key "$1"; pause; }
+focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null; }
+key() { focus "$win"; xdotool key "$1"; pause; }
 thumb() { echo $((1 + 8 + 40 * $1 + 16)) $((368 + 16 + 16)); }  # centre of picArrow(n)
 cell() { echo $((1 + 19 + 9 * $1 + 4)) $((0 + 16 + 9 * $2 + 4)); }  # centre of a canvas cell
 tool() { echo $((336 + $1 + 16)) $(($2 + 16)); }  # centre of the button at (x, y) in fraToolBox
@@ -100,7 +101,7 @@ wait_file_changed() {  # $1 file, $2 the content it had
 }
 
 row=20 first=4 last=27
-xdotool windowfocus --sync "$win" 2>/dev/null
+focus "$win"
 double_click $(thumb 2)                       # GET slot 2
 click $(tool 48 24)                           # the line tool
 move $(cell $first $row)
@@ -111,7 +112,6 @@ click $(tool 48 184)                          # SET
 click $(thumb 5)                              # ... into slot 5
 key ctrl+s
 wait_file_changed "$work/card.PS" "$work/original.PS" || fail "Ctrl+S wrote nothing"
-sleep 0.3  # the save replaces the file as a whole; let it settle
 
 "$e2e_card" expect "$work/original.PS" "$work/expected.PS" 2 5 $row $first $last ||
   fail "cannot compute the expected card"
@@ -127,7 +127,7 @@ click $(thumb 6)
 key ctrl+x
 prompt=$(find_window 10 '保存確認') || fail "Ctrl+X with unsaved changes showed no prompt"
 log "prompt $prompt shown"
-xdotool windowfocus --sync "$prompt" 2>/dev/null
+focus "$prompt"
 xdotool key Escape; pause
 for _ in $(seq 50); do
   xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 || break
@@ -141,7 +141,7 @@ log "Cancel kept the editor running"
 
 key ctrl+x
 prompt=$(find_window 10 '保存確認') || fail "the second Ctrl+X showed no prompt"
-xdotool windowfocus --sync "$prompt" 2>/dev/null
+focus "$prompt"
 xdotool key n; pause                          # No: end without saving
 for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || break
