@@ -31,8 +31,8 @@ capture() {
   work=$1
   export LC_ALL=C.UTF-8
   build/zantle "$work/sample.PS" &
-  local app=$!
-  trap 'kill "$app" 2>/dev/null || true' EXIT
+  app_pid=$!
+  trap 'kill "$app_pid" 2>/dev/null || true' EXIT
 
   local main
   main=$(window_geometry '^Zantle - ')
