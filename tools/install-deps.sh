@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: tools/install-deps.sh [build|test|bench|fuzz|all]...
+# Usage: tools/install-deps.sh [build|test|bench|fuzz|shots|all]...
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -8,6 +8,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 test=(libgtest-dev googletest xvfb xauth xdotool)
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-14-dev)
+shots=(xvfb xauth xdotool imagemagick)
 
 wanted=("${build[@]}")
 for what in "$@"; do
@@ -16,7 +17,8 @@ for what in "$@"; do
     test) wanted+=("${test[@]}") ;;
     bench) wanted+=("${bench[@]}") ;;
     fuzz) wanted+=("${fuzz[@]}") ;;
-    all) wanted+=("${test[@]}" "${bench[@]}" "${fuzz[@]}") ;;
+    shots) wanted+=("${shots[@]}") ;;
+    all) wanted+=("${test[@]}" "${bench[@]}" "${fuzz[@]}" "${shots[@]}") ;;
     *) echo "install-deps: unknown set '$what'" >&2; exit 2 ;;
   esac
 done

@@ -2,9 +2,10 @@
 # Takes the screenshots of the documentation: builds the editor (Release, build/),
 # starts it under a virtual X server on a copy of the empty-card template, and
 # writes docs/screenshots/main-window.png and docs/screenshots/preview.png.
-# Needs xvfb-run, xdotool and ImageMagick (tools/install-deps.sh test; imagemagick).
+# Needs xvfb-run, xdotool and ImageMagick; installs them when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh shots
 
 # Client-area places of the main window: toolbox frame + button 11 + half a button.
 readonly CLIENT_HEIGHT=446
