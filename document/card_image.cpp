@@ -31,17 +31,16 @@ int FindPaintSave(const AppState& state) {
   return FindPaintSave(state.CardImage, state.PaintSignature);
 }
 
+// Card byte j of a picture holds pixels (2 * (j % 16), j / 16) and the one right of
+// it, which are picture bytes 2j and 2j + 1: one straight pass per picture.
 void DecodeArrows(const CardBytes& card, int block, std::array<Picture, kSlots>& arrows) {
   if (!IsSaveBlock(block)) return;
   for (int slot = 0; slot < kSlots; ++slot) {
-    const int base = ArrowOffset(block, slot);
+    const std::uint8_t* packed = card.data() + ArrowOffset(block, slot);
     Picture& picture = arrows[slot];
     for (int j = 0; j < kPixels / 2; ++j) {
-      const std::uint8_t v = card[base + j];
-      const int x = 2 * (j % 16);
-      const int y = j / 16;
-      picture[PixelIndex(x, y)] = v & 0x0F;
-      picture[PixelIndex(x + 1, y)] = v >> 4;
+      picture[2 * j] = packed[j] & 0x0F;
+      picture[2 * j + 1] = packed[j] >> 4;
     }
   }
 }
@@ -53,16 +52,14 @@ void DecodeArrows(AppState& state, int block) {
 void EncodeArrows(const std::array<Picture, kSlots>& arrows, int block, CardBytes& card) {
   if (!IsSaveBlock(block)) return;
   for (int slot = 0; slot < kSlots; ++slot) {
-    const int base = ArrowOffset(block, slot);
+    std::uint8_t* packed = card.data() + ArrowOffset(block, slot);
     const Picture& picture = arrows[slot];
     for (int j = 0; j < kPixels / 2; ++j) {
-      const int x = 2 * (j % 16);
-      const int y = j / 16;
       // Codes are 4-bit; anything above 15 could only come from a bug elsewhere
       // and must not spill into the neighbouring pixel.
-      const int left = picture[PixelIndex(x, y)] & 0x0F;
-      const int right = picture[PixelIndex(x + 1, y)] & 0x0F;
-      card[base + j] = static_cast<std::uint8_t>(left | (right << 4));
+      const int left = picture[2 * j] & 0x0F;
+      const int right = picture[2 * j + 1] & 0x0F;
+      packed[j] = static_cast<std::uint8_t>(left | (right << 4));
     }
   }
 }
