@@ -82,6 +82,9 @@ QLabel* MakeReadout(QWidget* parent, const char* name, const QString& text, QRec
   label->setFont(ReadoutFont());
   label->setAlignment(align | Qt::AlignVCenter);
   label->setGeometry(place);
+  // Opaque: a new reading on every mouse move repaints the label alone, not the
+  // frame behind it as well.
+  label->setAutoFillBackground(true);
   return label;
 }
 
