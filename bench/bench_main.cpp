@@ -3,11 +3,26 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QString>
 
 #include "bench/budgets.h"
 #include "bench/fixtures.h"
 
+namespace {
+
+// The headless platform says so whenever a shown window is raised or sized by hint;
+// those lines would only break up the table. Every other message goes through.
+QtMessageHandler previousHandler = nullptr;
+
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+  previousHandler(type, context, text);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  previousHandler = qInstallMessageHandler(QuietPlatformNotes);
   // Headless unless a platform was asked for; the window rows paint through the
   // same widget code on any platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
