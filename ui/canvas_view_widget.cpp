@@ -31,34 +31,33 @@ const QImage& GridOverlay() {
 
 namespace {
 
-// The stretching copy: surface pixel (x, y) becomes the kZoom x kZoom block at
-// (kZoom x, kZoom y) of the view. Each block's first view row is built once and
-// copied to the rows under it.
-void Stretch(const Surface& surface, QImage& view) {
+// Builds the view from the surface: the stretching copy, where surface pixel (x, y)
+// becomes the kZoom x kZoom block at (kZoom x, kZoom y), and while `grid` the lines
+// of GridOverlay() over it. Each block's first row is built once and copied to the
+// rows under it, so the grid's columns ride along in that copy; the grid's rows (the
+// first row of every block and the closing row 288) are then copied from the overlay.
+// Every pixel comes out as drawing the overlay over the stretched surface would give.
+void BuildView(const Surface& surface, bool grid, QImage& view) {
+  const QImage& overlay = GridOverlay();
+  const int width = grid ? kGridViewSize : kViewSize;
   for (int y = 0; y < kSide; ++y) {
-    auto* first = reinterpret_cast<QRgb*>(view.scanLine(kZoom * y));
+    const int top = kZoom * y;
+    auto* first = reinterpret_cast<QRgb*>(view.scanLine(top));
     for (int x = 0; x < kSide; ++x) {
       std::fill_n(first + kZoom * x, kZoom, 0xFF000000u | surface.Pixels[PixelIndex(x, y)]);
     }
+    if (grid) {
+      // Row top + 1 of the overlay is opaque exactly on the grid's columns.
+      const auto* columns = reinterpret_cast<const QRgb*>(overlay.constScanLine(top + 1));
+      for (int u = 0; u < kGridViewSize; u += kZoom) first[u] = columns[u];
+    }
     for (int k = 1; k < kZoom; ++k) {
-      std::memcpy(view.scanLine(kZoom * y + k), first, kViewSize * sizeof(QRgb));
+      std::memcpy(view.scanLine(top + k), first, width * sizeof(QRgb));
     }
+    if (grid) std::memcpy(first, overlay.constScanLine(top), width * sizeof(QRgb));
   }
-}
-
-// Lays GridOverlay() over a 289 x 289 view: its opaque pixels are whole rows on the
-// grid rows and the grid columns elsewhere; only those are copied, which gives the
-// same view as drawing the overlay.
-void LayGrid(QImage& view) {
-  const QImage& grid = GridOverlay();
-  for (int v = 0; v < kGridViewSize; ++v) {
-    const auto* from = reinterpret_cast<const QRgb*>(grid.constScanLine(v));
-    auto* to = reinterpret_cast<QRgb*>(view.scanLine(v));
-    if (v % kZoom == 0) {
-      std::memcpy(to, from, kGridViewSize * sizeof(QRgb));
-    } else {
-      for (int u = 0; u < kGridViewSize; u += kZoom) to[u] = from[u];
-    }
+  if (grid) {
+    std::memcpy(view.scanLine(kViewSize), overlay.constScanLine(kViewSize), width * sizeof(QRgb));
   }
 }
 
@@ -74,8 +73,7 @@ CanvasViewWidget::CanvasViewWidget(AppState& state, Shell& shell, QWidget* paren
 void CanvasViewWidget::Refresh() {
   const int size = state_.GridOn ? kGridViewSize : kViewSize;
   if (view_.width() != size) view_ = QImage(size, size, QImage::Format_RGB32);
-  Stretch(state_.DrawTmp, view_);
-  if (state_.GridOn) LayGrid(view_);
+  BuildView(state_.DrawTmp, state_.GridOn, view_);
   setFixedSize(size, size);
   update();
 }
