@@ -71,8 +71,8 @@ void BudgetReporter::Finalize() {
   std::ostream& out = GetOutputStream();
   out << "\nBudgets (median of the repetitions; times per operation):\n";
   char line[320];
-  std::snprintf(line, sizeof line, "  %-28s %-8s %12s %12s   %-10s %s\n", "row", "measure",
-                "real", "measured", "budget", "verdict");
+  std::snprintf(line, sizeof line, "  %-28s %-8s %12s %12s   %-10s %s\n", "row", "measure", "real",
+                "measured", "budget", "verdict");
   out << line;
   int missed = 0;
   for (const Budget& budget : Budgets()) {

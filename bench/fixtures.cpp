@@ -32,7 +32,9 @@ std::unique_ptr<EditorWindow>& WindowSlot() {
 
 }  // namespace
 
-QString ProgramDir() { return QCoreApplication::applicationDirPath() + QChar('/'); }
+QString ProgramDir() {
+  return QCoreApplication::applicationDirPath() + QChar('/');
+}
 
 std::unique_ptr<AppState> StartedState() {
   auto state = std::make_unique<AppState>();
@@ -59,9 +61,13 @@ EditorWindow* SharedWindow() {
   return slot.get();
 }
 
-void ReleaseWindow() { WindowSlot().reset(); }
+void ReleaseWindow() {
+  WindowSlot().reset();
+}
 
-void RunPendingRepaints() { QCoreApplication::sendPostedEvents(); }
+void RunPendingRepaints() {
+  QCoreApplication::sendPostedEvents();
+}
 
 bool WaitExposed(QWidget* widget) {
   QElapsedTimer clock;
@@ -77,7 +83,9 @@ bool WaitExposed(QWidget* widget) {
   return false;
 }
 
-PaintCounter::PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+PaintCounter::PaintCounter(QWidget* widget) {
+  widget->installEventFilter(this);
+}
 
 bool PaintCounter::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::Paint) ++count_;

@@ -3,8 +3,8 @@
 // the spawn to the probe's report of the painted main window; the probe reports its
 // own peak resident memory as it ends. (The child's ru_maxrss cannot serve: a
 // spawned child inherits the parent's high-water mark, here that of the benchmark
-// program.) The row's time is the median launch. "offscreen" runs on Qt's headless platform; "xcb" on a private Xvfb
-// server that this row starts and stops (registered only when Xvfb is installed).
+// program.) The row's time is the median launch. "offscreen" runs on Qt's headless platform; "xcb"
+// on a private Xvfb server that this row starts and stops (registered only when Xvfb is installed).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -75,9 +75,9 @@ std::vector<std::string> Environment(const std::vector<std::string>& overrides) 
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    const bool replaced = std::any_of(overrides.begin(), overrides.end(), [&](const std::string& o) {
-      return o.compare(0, name.size() + 1, name + "=") == 0;
-    });
+    const bool replaced = std::any_of(
+        overrides.begin(), overrides.end(),
+        [&](const std::string& o) { return o.compare(0, name.size() + 1, name + "=") == 0; });
     if (!replaced) env.push_back(entry);
   }
   env.insert(env.end(), overrides.begin(), overrides.end());
@@ -101,8 +101,8 @@ class Child {
   ~Child() { Stop(); }
 
   // `outputFd`: the child's descriptor that the pipe's write end becomes.
-  bool Spawn(std::vector<std::string> argv, const std::vector<std::string>& overrides,
-             int outputFd, bool withStderr, std::string* error) {
+  bool Spawn(std::vector<std::string> argv, const std::vector<std::string>& overrides, int outputFd,
+             bool withStderr, std::string* error) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
       *error = "pipe failed";
@@ -204,7 +204,9 @@ struct Launch {
   double PeakMb = 0;
 };
 
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; }
+double Seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+}
 
 // One start of the probe: time to the painted line, then its peak memory at exit.
 bool LaunchProbe(const std::vector<std::string>& overrides, Launch* launch, std::string* error) {

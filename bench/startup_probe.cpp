@@ -5,12 +5,12 @@
 // start-up rows of the benchmark program time it from launch to the painted line.
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMetaObject>
 #include <QTranslator>
 #include <QWidget>
-#include <QFile>
 #include <cstdio>
 #include <memory>
 
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QTranslator qtTexts;
-  if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (qtTexts.load(QStringLiteral("qtbase_ja"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTexts);
   }
   QApplication::setFont(zantle::UiFont());
