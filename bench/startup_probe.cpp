@@ -6,18 +6,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMetaObject>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
 
-#include "document/document_store.h"
 #include "document/state.h"
-#include "ui/app_icon.h"
-#include "ui/fonts.h"
+#include "ui/editor_start.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -68,27 +64,16 @@ class FirstPaint : public QObject {
 
 }  // namespace
 
-// The same steps as the editor's main() (app/main.cpp); keep the two in step.
+// The same steps as the editor's main() (app/main.cpp), with the first-paint watch.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
   QTranslator qtTexts;
-  if (qtTexts.load(QStringLiteral("qtbase_ja"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
-  QApplication::setFont(zantle::UiFont());
-  QApplication::setWindowIcon(zantle::AppIcon());
-  const QString appDir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-
+  zantle::PrepareApplication(qtTexts);
   auto state = std::make_unique<zantle::AppState>();
   zantle::MainWindow window(*state);
   FirstPaint firstPaint(&window);
   app.installEventFilter(&firstPaint);
-  const QStringList arguments = QCoreApplication::arguments().mid(1);
-  if (!zantle::StartUp(*state, window, appDir, zantle::CommandLineText(arguments))) return 1;
-  window.show();
-  window.FocusAnchor();
+  if (!zantle::StartEditor(*state, window)) return 1;
   const int code = QApplication::exec();
   PrintPeak();
   return code;

@@ -1,0 +1,35 @@
+#include "ui/editor_start.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+#include "document/document_store.h"
+#include "ui/app_icon.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace zantle {
+
+void PrepareApplication(QTranslator& qtTexts) {
+  // The main window ends the program itself, after asking about unsaved changes;
+  // hiding it for the preview must not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (qtTexts.load(QStringLiteral("qtbase_ja"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
+  QApplication::setFont(UiFont());
+  QApplication::setWindowIcon(AppIcon());
+}
+
+bool StartEditor(AppState& state, MainWindow& window) {
+  // The data files sit beside the executable, also when it is started through a link.
+  const QString appDir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  if (!StartUp(state, window, appDir, CommandLineText(arguments))) return false;
+  window.show();
+  window.FocusAnchor();
+  return true;
+}
+
+}  // namespace zantle

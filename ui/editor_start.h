@@ -1,0 +1,24 @@
+// The steps every start of the editor takes, shared by main() and the start-up
+// probe of the benchmarks so that both measure and run the same thing.
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+
+#include "document/state.h"
+
+namespace zantle {
+
+class MainWindow;
+
+// Japanese standard buttons and file dialogs whatever the locale, the interface
+// font and the icon; the program ends only through the main window. `qtTexts`
+// must live as long as the application.
+void PrepareApplication(QTranslator& qtTexts);
+
+// Palettes, then the card named on the command line or a new paint; then the
+// window is shown with the focus on its check box. False when start-up failed
+// (already reported) and the program must end before the window shows.
+bool StartEditor(AppState& state, MainWindow& window);
+
+}  // namespace zantle
