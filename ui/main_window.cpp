@@ -24,6 +24,7 @@
 #include "ui/mouse_buttons.h"
 #include "ui/picture_box.h"
 #include "ui/raster_images.h"
+#include "ui/readout_label.h"
 #include "ui/shapes.h"
 #include "ui/status_help.h"
 #include "ui/tool_pictures.h"
@@ -77,7 +78,7 @@ EtchedFrame* MakeFrame(QWidget* parent, const char* name, const char* caption, Q
 
 QLabel* MakeReadout(QWidget* parent, const char* name, const QString& text, QRect place,
                     Qt::Alignment align) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new ReadoutLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setFont(ReadoutFont());
   label->setAlignment(align | Qt::AlignVCenter);
