@@ -8,6 +8,12 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZANTLE_BUILD_TESTS=ON -DZANTLE_SANITIZE=ON >/dev/null
 cmake --build build-tests
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a private runtime folder; CI has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-tests --output-on-failure --no-tests=error -j2
