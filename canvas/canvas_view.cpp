@@ -1,7 +1,5 @@
 #include "canvas/canvas_view.h"
 
-#include <array>
-
 #include "canvas/colour_table.h"
 #include "canvas/drawing_tools.h"
 
@@ -9,14 +7,7 @@ namespace zantle {
 
 void RedrawCanvas(AppState& state, Shell& shell) {
   CancelGesture(state);
-  // DisplayColour of every possible byte, looked up once: this runs after every
-  // fill, transform, undo and redo.
-  static const std::array<Rgb, 256> kDisplay = [] {
-    std::array<Rgb, 256> colours{};
-    for (int code = 0; code < 256; ++code) colours[code] = DisplayColour(code);
-    return colours;
-  }();
-  for (int i = 0; i < kPixels; ++i) state.DrawTmp.Pixels[i] = kDisplay[state.Canvas[i]];
+  for (int i = 0; i < kPixels; ++i) state.DrawTmp.Pixels[i] = kDisplayColours[state.Canvas[i]];
   RefreshView(shell);
 }
 

@@ -37,9 +37,13 @@ std::optional<Rgb> ColourOfIndex(int code) {
   return kTable[code].Colour;
 }
 
-Rgb DisplayColour(int code) {
-  return ColourOfIndex(code).value_or(0x000000);
-}
+constexpr std::array<Rgb, 256> kDisplayColours = [] {
+  std::array<Rgb, 256> colours{};  // black where a code has no row
+  for (int code = 0; code < static_cast<int>(kTable.size()); ++code) {
+    colours[code] = kTable[code].Colour;
+  }
+  return colours;
+}();
 
 std::optional<ColourIndex> IndexOfColour(Rgb colour) {
   for (int code = 0; code < static_cast<int>(kTable.size()); ++code) {

@@ -11,9 +11,13 @@ namespace zantle {
 
 // Editor colour of codes 0-13; nothing for any other code.
 std::optional<Rgb> ColourOfIndex(int code);
-// What the screen shows for a code: its editor colour, or black (#000000) for codes
-// without one (14 and 15 from a card).
-Rgb DisplayColour(int code);
+// What the screen shows for each byte value of a code: its editor colour, or black
+// (#000000) for codes without one (14 and 15 from a card).
+extern const std::array<Rgb, 256> kDisplayColours;
+// The same for one code; a plain table lookup, cheap enough for every pixel.
+inline Rgb DisplayColour(int code) {
+  return code >= 0 && code < 256 ? kDisplayColours[code] : 0x000000;
+}
 // The code whose editor colour is exactly `colour`; nothing otherwise.
 std::optional<ColourIndex> IndexOfColour(Rgb colour);
 // Help text of codes 0-13; empty for any other code.
