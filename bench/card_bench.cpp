@@ -66,7 +66,7 @@ void Save(benchmark::State& st) {
   editor->State->CurrentPath = dir.filePath(QStringLiteral("saved.PS"));
   bool saved = true;
   for (auto _ : st) {
-    saved = SavePaint(*editor->State, *editor->Window) && saved;
+    saved = SavePaint(*editor->State, *editor->Window) == SaveResult::Saved && saved;
     RunPendingRepaints();
   }
   if (!saved || QFile(editor->State->CurrentPath).size() != kCardSize) {

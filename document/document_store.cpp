@@ -192,11 +192,11 @@ void LoadPaintFile(AppState& state, Shell& shell, const QString& path) {
   LoadCard(state, shell, path);
 }
 
-bool SavePaint(AppState& state, Shell& shell) {
+SaveResult SavePaint(AppState& state, Shell& shell) {
   QString target = state.CurrentPath;
   if (target.isEmpty()) {
     const std::optional<QString> chosen = shell.ChooseSaveFile();
-    if (!chosen) return false;
+    if (!chosen) return SaveResult::Cancelled;
     target = *chosen;
   }
 
@@ -210,7 +210,7 @@ bool SavePaint(AppState& state, Shell& shell) {
         QStringLiteral(
             "「%1」に保存できませんでした。\nカードイメージにペイントデータがありません。")
             .arg(Native(target)));
-    return false;
+    return SaveResult::Failed;
   }
   EncodeArrows(state.Arrows, block, *card);
 
@@ -219,13 +219,13 @@ bool SavePaint(AppState& state, Shell& shell) {
     shell.ShowMessage(
         MessageIcon::Error, kSaveErrorTitle,
         QStringLiteral("「%1」に保存できませんでした。\n%2").arg(Native(target), written.Error));
-    return false;
+    return SaveResult::Failed;
   }
   state.CardImage = *card;
   state.CurrentPath = target;
   shell.SetCaption(PathCaption(target));
   state.Dirty = false;
-  return true;
+  return SaveResult::Saved;
 }
 
 }  // namespace zantle

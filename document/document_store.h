@@ -33,8 +33,13 @@ bool NewPaint(AppState& state, Shell& shell);
 // replaced by a new paint.
 void LoadPaintFile(AppState& state, Shell& shell, const QString& path);
 
-// Writes the card (asking for a name when untitled). True when the file was
-// written; false when the dialog was cancelled or the write failed (reported).
-bool SavePaint(AppState& state, Shell& shell);
+enum class SaveResult {
+  Saved,      // the file holds the card; Dirty is cleared
+  Cancelled,  // the save dialog was cancelled; nothing was written
+  Failed,     // the write failed (reported); the document and the old file are as they were
+};
+
+// Writes the card (asking for a name when untitled).
+SaveResult SavePaint(AppState& state, Shell& shell);
 
 }  // namespace zantle

@@ -365,7 +365,7 @@ TEST_F(StoreTest, CardWithoutSaveBecomesANewPaint) {
 
     // A save asks for a name instead of writing the file that was read.
     const int dialogs = shell_.SaveDialogs;
-    EXPECT_FALSE(SavePaint(*state_, shell_));
+    EXPECT_EQ(SaveResult::Cancelled, SavePaint(*state_, shell_));
     EXPECT_EQ(dialogs + 1, shell_.SaveDialogs);
     EXPECT_TRUE(ReadAll(path) == content);
   }
@@ -376,7 +376,7 @@ TEST_F(StoreTest, SaveRefusesACardWithoutThePaintSave) {
   state_->PaintSignature = MakePaintSignature();
   state_->CurrentPath = work_.filePath("blank.ps");
   state_->Dirty = true;
-  EXPECT_FALSE(SavePaint(*state_, shell_));
+  EXPECT_EQ(SaveResult::Failed, SavePaint(*state_, shell_));
   ExpectOneError("保存エラー", "blank.ps");
   EXPECT_FALSE(QFileInfo::exists(state_->CurrentPath));
   EXPECT_TRUE(state_->Dirty);
@@ -464,13 +464,13 @@ TEST_F(StoreTest, SaveWritesTheSlotsBackIntoTheCardAsRead) {
   const QString path = StartWithCard(9);
   const QByteArray original = ReadAll(path);
   state_->Canvas.fill(3);
-  ASSERT_TRUE(SavePaint(*state_, shell_));
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
   EXPECT_TRUE(ReadAll(path) == original);
 
   state_->Arrows[3][PixelIndex(4, 2)] = 1;
   state_->Arrows[7][PixelIndex(31, 31)] = 14;
   state_->Dirty = true;
-  ASSERT_TRUE(SavePaint(*state_, shell_));
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
   auto expected = std::make_unique<CardBytes>();
   std::copy(original.begin(), original.end(), expected->begin());
   EncodeArrows(state_->Arrows, 9, *expected);
@@ -486,7 +486,7 @@ TEST_F(StoreTest, UntitledSaveTakesTheChosenName) {
   state_->Dirty = true;
   const QString chosen = work_.filePath("new.ps");
   shell_.SaveFiles = {chosen};
-  ASSERT_TRUE(SavePaint(*state_, shell_));
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
   EXPECT_EQ(chosen, state_->CurrentPath);
   EXPECT_EQ("Zantle - " + chosen, shell_.Caption);
   EXPECT_FALSE(state_->Dirty);
@@ -497,7 +497,7 @@ TEST_F(StoreTest, CancelledDialogWritesNothing) {
   ASSERT_TRUE(Start());
   state_->Dirty = true;
   const Document before = Capture();
-  EXPECT_FALSE(SavePaint(*state_, shell_));
+  EXPECT_EQ(SaveResult::Cancelled, SavePaint(*state_, shell_));
   EXPECT_EQ(1, shell_.SaveDialogs);
   ExpectUnchanged(before);
   EXPECT_TRUE(QDir(work_.path()).isEmpty());
@@ -509,7 +509,7 @@ TEST_F(StoreTest, SavingOverALongerFileLeavesExactlyOneCard) {
   const QString opened = work_.filePath("big.ps");
   ASSERT_TRUE(WriteAll(opened, big));
   ASSERT_TRUE(Start(opened));
-  ASSERT_TRUE(SavePaint(*state_, shell_));
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
   EXPECT_TRUE(ReadAll(opened) == big.left(kCardSize));
 
   // A new paint saved through the dialog onto another such file.
@@ -517,7 +517,7 @@ TEST_F(StoreTest, SavingOverALongerFileLeavesExactlyOneCard) {
   const QString other = work_.filePath("other.ps");
   ASSERT_TRUE(WriteAll(other, QByteArray(200000, 'y')));
   shell_.SaveFiles = {other};
-  ASSERT_TRUE(SavePaint(*state_, shell_));
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
   EXPECT_TRUE(ReadAll(other) == templateBytes_);
 }
 
@@ -568,7 +568,7 @@ TEST_P(StoreSaveFailureTest, KeepsTheDocumentAndTheOldFile) {
   state_->Dirty = true;
   const Document before = Capture();
 
-  EXPECT_FALSE(SavePaint(*state_, shell_));
+  EXPECT_EQ(SaveResult::Failed, SavePaint(*state_, shell_));
   ExpectOneError("保存エラー", QDir::toNativeSeparators(target));
   ExpectUnchanged(before);
   if (!old.isEmpty()) {

@@ -151,7 +151,7 @@ class FailurePathTest : public ::testing::Test {
   void ExpectWorkStillSaves() {
     state_->CurrentPath.clear();
     shell_.SaveFiles.push_back(Path("rescue.ps"));
-    ASSERT_TRUE(SavePaint(*state_, shell_));
+    ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
     EXPECT_EQ(ToBytes(*expected_), ReadAll(Path("rescue.ps")));
     EXPECT_FALSE(state_->Dirty);
   }
@@ -251,7 +251,7 @@ TEST_P(SaveFailureTest, ReportsKeepsTheOldFileAndGoesOn) {
   *before_ = *state_;
   const QByteArray oldFile = ReadAll(target);
   const QStringList folderBefore = QDir(QFileInfo(target).path()).entryList(QDir::AllEntries);
-  bool saved = true;
+  SaveResult saved = SaveResult::Saved;
   {
     std::unique_ptr<OrdinaryUser> user;
     if (GetParam().asOrdinaryUser) {
@@ -260,7 +260,7 @@ TEST_P(SaveFailureTest, ReportsKeepsTheOldFileAndGoesOn) {
     }
     saved = SavePaint(*state_, shell_);
   }
-  EXPECT_FALSE(saved);
+  EXPECT_EQ(SaveResult::Failed, saved);
   ExpectOneJapaneseReport();
   ExpectDocumentKept();
   EXPECT_EQ(oldFile, ReadAll(target));
@@ -281,7 +281,7 @@ TEST_F(FailurePathTest, SaveWhileTheFileIsOpenElsewhere) {
   ASSERT_TRUE(other.open(QIODevice::ReadOnly));
   ASSERT_EQ(100, other.read(100).size());
 
-  ASSERT_TRUE(SavePaint(*state_, shell_));
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
   EXPECT_TRUE(shell_.Messages.empty());
   EXPECT_EQ(ToBytes(*expected_), ReadAll(docPath_));
   EXPECT_EQ(ToBytes(*card_).mid(100), other.readAll());

@@ -188,7 +188,7 @@ void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t s
     state->CurrentPath = fx.SavePath;
   }
   shell.Messages.clear();
-  FUZZ_REQUIRE(SavePaint(*state, shell));
+  FUZZ_REQUIRE(SavePaint(*state, shell) == SaveResult::Saved);
   FUZZ_REQUIRE(shell.Messages.empty());
   FUZZ_REQUIRE(!state->Dirty);
   FUZZ_REQUIRE(state->CurrentPath == fx.SavePath);
