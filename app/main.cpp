@@ -4,7 +4,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "document/state.h"
+#include "core/state.h"
 #include "ui/editor_start.h"
 #include "ui/main_window.h"
 

@@ -2,8 +2,8 @@
 // and the canvas. GET pushes an undo snapshot; SET sets Dirty and pushes none.
 #pragma once
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

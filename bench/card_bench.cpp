@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "bench/fixtures.h"
-#include "document/card_image.h"
-#include "document/document_store.h"
+#include "core/card_image.h"
+#include "editor/document_store.h"
 #include "ui/main_window.h"
 
 namespace zantle::bench {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "document/document_store.h"
+#include "editor/document_store.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"

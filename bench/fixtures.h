@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 class QWidget;
 

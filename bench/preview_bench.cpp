@@ -6,7 +6,7 @@
 
 #include "bench/fixtures.h"
 #include "preview/preview_strip.h"
-#include "preview/preview_window.h"
+#include "ui/preview_window.h"
 
 namespace zantle::bench {
 namespace {

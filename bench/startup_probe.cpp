@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "document/state.h"
+#include "core/state.h"
 #include "ui/editor_start.h"
 #include "ui/main_window.h"
 

@@ -3,8 +3,8 @@
 // only after a committed shape.
 #pragma once
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

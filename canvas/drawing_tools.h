@@ -2,8 +2,8 @@
 // already cut down to whole units by the window layer and may lie outside 0-31.
 #pragma once
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

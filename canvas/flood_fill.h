@@ -3,8 +3,8 @@
 // 1 <= y <= 30; the pressed cell is filled only when a neighbour leads back to it.
 #pragma once
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

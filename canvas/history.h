@@ -2,8 +2,8 @@
 // the arrows, the card or Dirty, and is never cleared by New or Open.
 #pragma once
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

@@ -4,7 +4,7 @@
 // surface. Pixels outside 0-31 are clipped.
 #pragma once
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

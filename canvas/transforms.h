@@ -2,8 +2,8 @@
 // None sets Dirty or touches the arrows; they leave GetMode and SetMode alone.
 #pragma once
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

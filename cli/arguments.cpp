@@ -1,6 +1,6 @@
 #include "cli/arguments.h"
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/messages.h"
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle::cli {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/card_image.h"
+#include "core/card_image.h"
 
 namespace zantle::cli {
 

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "document/card_file.h"
+#include "core/card_file.h"
 
 namespace zantle::cli {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "cli/messages.h"
-#include "document/card_image.h"
+#include "core/card_image.h"
 
 namespace zantle::cli {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/messages.h"
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle::cli {
 

@@ -3,7 +3,7 @@
 #include "cli/arrow_sheet.h"
 #include "cli/card_input.h"
 #include "cli/commands.h"
-#include "document/card_file.h"
+#include "core/card_file.h"
 
 namespace zantle::cli {
 namespace {

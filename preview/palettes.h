@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

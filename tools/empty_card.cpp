@@ -2,7 +2,7 @@
 // the paint save in block 1, so that memory card tools and emulators accept it.
 #include <cstring>
 
-#include "document/card_image.h"
+#include "core/card_image.h"
 #include "tools/data_files.h"
 
 namespace zantle::tools {

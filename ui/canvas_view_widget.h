@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

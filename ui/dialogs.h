@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "document/shell.h"
+#include "core/shell.h"
 
 class QFileDialog;
 class QWidget;

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
-#include "document/document_store.h"
+#include "editor/document_store.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"

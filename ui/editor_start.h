@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

@@ -12,11 +12,11 @@
 
 #include "arrows/arrow_slots.h"
 #include "canvas/colour_table.h"
-#include "preview/preview_window.h"
+#include "ui/preview_window.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/canvas_view_widget.h"
-#include "ui/commands.h"
+#include "editor/commands.h"
 #include "ui/etched_frame.h"
 #include "ui/file_drop.h"
 #include "ui/fonts.h"
@@ -26,9 +26,9 @@
 #include "ui/raster_images.h"
 #include "ui/readout_label.h"
 #include "ui/shapes.h"
-#include "ui/status_help.h"
+#include "editor/status_help.h"
 #include "ui/tool_pictures.h"
-#include "ui/tool_selection.h"
+#include "editor/tool_selection.h"
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>

@@ -9,8 +9,8 @@
 #include <array>
 #include <memory>
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 #include "ui/dialogs.h"
 
 class QAction;

@@ -4,7 +4,7 @@
 #include "canvas/history.h"
 #include "canvas/transforms.h"
 #include "ui/about_box.h"
-#include "ui/commands.h"
+#include "editor/commands.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 

@@ -6,7 +6,7 @@
 #include <Qt>
 #include <cmath>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <map>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

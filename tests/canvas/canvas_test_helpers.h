@@ -8,7 +8,7 @@
 #include <string>
 
 #include "canvas/colour_table.h"
-#include "document/state.h"
+#include "core/state.h"
 #include "tests/support/fixtures.h"
 
 namespace zantle::testing {

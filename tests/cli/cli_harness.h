@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "document/card_image.h"
+#include "core/card_image.h"
 #include "tests/support/fixtures.h"
 
 namespace zantle::testing {

@@ -15,10 +15,10 @@
 #include <cstring>
 #include <memory>
 
-#include "document/card_file.h"
-#include "document/card_image.h"
-#include "document/document_store.h"
-#include "document/state.h"
+#include "core/card_file.h"
+#include "core/card_image.h"
+#include "editor/document_store.h"
+#include "core/state.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_shell.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/shell.h"
+#include "core/shell.h"
 
 namespace zantle::fuzzing {
 

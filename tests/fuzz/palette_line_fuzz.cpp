@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "document/state.h"
+#include "core/state.h"
 #include "preview/palettes.h"
 #include "tests/fuzz/fuzz_check.h"
 

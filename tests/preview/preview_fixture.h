@@ -3,7 +3,7 @@
 // arrows that hold every code 0-15, each arrow in a different pattern.
 #pragma once
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle::testing {
 

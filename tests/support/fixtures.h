@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "document/card_image.h"
-#include "document/state.h"
+#include "core/card_image.h"
+#include "core/state.h"
 
 namespace zantle::testing {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/shell.h"
+#include "core/shell.h"
 
 namespace zantle::testing {
 

@@ -10,7 +10,7 @@
 #include "ui/canvas_view_widget.h"
 #include "ui/picture_box.h"
 #include "ui/shapes.h"
-#include "ui/status_help.h"
+#include "editor/status_help.h"
 
 namespace zantle::testing {
 namespace {

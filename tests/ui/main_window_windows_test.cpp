@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "preview/preview_window.h"
+#include "ui/preview_window.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
 

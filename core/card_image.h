@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

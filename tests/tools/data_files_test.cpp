@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "document/card_image.h"
+#include "core/card_image.h"
 #include "preview/palettes.h"
 #include "tests/support/fixtures.h"
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "document/card_image.h"
+#include "core/card_image.h"
 
 namespace zantle {
 

@@ -1,6 +1,6 @@
-#include "ui/commands.h"
+#include "editor/commands.h"
 
-#include "document/document_store.h"
+#include "editor/document_store.h"
 
 namespace zantle {
 

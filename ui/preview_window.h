@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

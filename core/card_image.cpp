@@ -1,4 +1,4 @@
-#include "document/card_image.h"
+#include "core/card_image.h"
 
 #include <algorithm>
 

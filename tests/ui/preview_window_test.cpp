@@ -1,4 +1,4 @@
-#include "preview/preview_window.h"
+#include "ui/preview_window.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

@@ -1,12 +1,12 @@
-#include "ui/commands.h"
+#include "editor/commands.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <optional>
 
-#include "document/card_image.h"
-#include "document/document_store.h"
+#include "core/card_image.h"
+#include "editor/document_store.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
 

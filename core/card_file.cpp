@@ -1,4 +1,4 @@
-#include "document/card_file.h"
+#include "core/card_file.h"
 
 #include <QDir>
 #include <QFile>

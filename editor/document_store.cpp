@@ -1,4 +1,4 @@
-#include "document/document_store.h"
+#include "editor/document_store.h"
 
 #include <QDir>
 #include <memory>
@@ -6,8 +6,8 @@
 #include "arrows/arrow_slots.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
-#include "document/card_file.h"
-#include "document/card_image.h"
+#include "core/card_file.h"
+#include "core/card_image.h"
 #include "preview/palettes.h"
 
 namespace zantle {

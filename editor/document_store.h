@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 

@@ -1,4 +1,4 @@
-#include "document/document_store.h"
+#include "editor/document_store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "canvas/history.h"
-#include "document/card_image.h"
+#include "core/card_image.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
 #include "tools/data_files.h"

@@ -1,4 +1,4 @@
-#include "ui/tool_selection.h"
+#include "editor/tool_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include <memory>
 #include <ostream>
 
-#include "document/card_image.h"
-#include "document/document_store.h"
+#include "core/card_image.h"
+#include "editor/document_store.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
 

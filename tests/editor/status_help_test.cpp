@@ -1,4 +1,4 @@
-#include "ui/status_help.h"
+#include "editor/status_help.h"
 
 #include <gtest/gtest.h>
 

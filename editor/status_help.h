@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "document/state.h"
+#include "core/state.h"
 
 namespace zantle {
 

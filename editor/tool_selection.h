@@ -2,8 +2,8 @@
 // buttons (2 undo, 10 grid, 11 preview, 12-14 rotations).
 #pragma once
 
-#include "document/shell.h"
-#include "document/state.h"
+#include "core/shell.h"
+#include "core/state.h"
 
 namespace zantle {
 
