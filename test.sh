@@ -4,6 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test fuzz
+
+# The code keeps the project's .clang-format; any drift fails the run.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z -- '*.cpp' '*.h'
+else
+  find . -path './build*' -prune -o -path './fuzz-build*' -prune -o \
+    \( -name '*.cpp' -o -name '*.h' \) -print0
+fi | xargs -0 clang-format --dry-run --Werror
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZANTLE_BUILD_TESTS=ON -DZANTLE_SANITIZE=ON >/dev/null
 cmake --build build-tests

@@ -34,6 +34,8 @@ void EncodeArrows(const std::array<Picture, kSlots>& arrows, int block, CardByte
 void EncodeArrows(AppState& state, int block);
 
 // Card offset of the first arrow byte of `slot` in the save at `block`.
-constexpr int ArrowOffset(int block, int slot) { return kBlockSize * block + 512 + 512 * slot; }
+constexpr int ArrowOffset(int block, int slot) {
+  return kBlockSize * block + 512 + 512 * slot;
+}
 
 }  // namespace zantle

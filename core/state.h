@@ -21,11 +21,11 @@ using Rgb = std::uint32_t;
 // A colour number of the preview tables: red in bits 0-7, green 8-15, blue 16-23.
 using PlatformColour = std::int32_t;
 
-inline constexpr int kCardSize = 131072;   // whole memory card image
-inline constexpr int kBlockSize = 8192;    // 16 blocks
-inline constexpr int kFrameSize = 128;     // 64 frames a block
+inline constexpr int kCardSize = 131072;        // whole memory card image
+inline constexpr int kBlockSize = 8192;         // 16 blocks
+inline constexpr int kFrameSize = 128;          // 64 frames a block
 inline constexpr int kTemplateMinSize = 16384;  // blocks 0 and 1
-inline constexpr int kSide = 32;           // canvas and arrow pictures are 32 x 32
+inline constexpr int kSide = 32;                // canvas and arrow pictures are 32 x 32
 inline constexpr int kPixels = kSide * kSide;
 inline constexpr int kSlots = 8;
 inline constexpr int kSignatureSize = 15;
@@ -42,8 +42,12 @@ inline constexpr Rgb kTransparentGreen = 0x008600;  // code 0 and every backgrou
 using Picture = std::array<ColourIndex, kPixels>;
 using Snapshot = Picture;
 
-constexpr int PixelIndex(int x, int y) { return x + kSide * y; }
-constexpr bool InCanvas(int x, int y) { return x >= 0 && x < kSide && y >= 0 && y < kSide; }
+constexpr int PixelIndex(int x, int y) {
+  return x + kSide * y;
+}
+constexpr bool InCanvas(int x, int y) {
+  return x >= 0 && x < kSide && y >= 0 && y < kSide;
+}
 
 // A canvas cell; mouse positions are cut down to whole cells (towards minus
 // infinity) by the window layer before they reach the model.
@@ -95,7 +99,7 @@ struct AppState {
   // Set again by StartUp; starts as the save name so that a record made without
   // StartUp (a tool, a test) never matches an empty directory frame.
   std::array<std::uint8_t, kSignatureSize> PaintSignature{'S', 'L', 'P', 'M', '-', '8', '6', '2',
-                                                         '5', '2', 'p', 'a', 'i', 'n', 't'};
+                                                          '5', '2', 'p', 'a', 'i', 'n', 't'};
   std::array<Picture, kSlots> Arrows{};
   QString CurrentPath;  // empty: untitled (a new paint)
   bool Dirty = false;   // set only by a SET, cleared only by a save

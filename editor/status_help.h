@@ -13,7 +13,15 @@ QString ToolHelpText(int tool);
 
 // Areas of the main window that have a hover text.
 enum class HoverArea {
-  Window, ToolBox, Palette, CursorXY, Draw, LeftPen, RightPen, PointColour, ArrowList
+  Window,
+  ToolBox,
+  Palette,
+  CursorXY,
+  Draw,
+  LeftPen,
+  RightPen,
+  PointColour,
+  ArrowList
 };
 // The status text for the pointer over `area`. `pointCode` is the number that the
 // colour-under-cursor label shows.

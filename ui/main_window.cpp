@@ -12,23 +12,23 @@
 
 #include "arrows/arrow_slots.h"
 #include "canvas/colour_table.h"
-#include "ui/preview_window.h"
+#include "editor/commands.h"
+#include "editor/status_help.h"
+#include "editor/tool_selection.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/canvas_view_widget.h"
-#include "editor/commands.h"
 #include "ui/etched_frame.h"
 #include "ui/file_drop.h"
 #include "ui/fonts.h"
 #include "ui/hover_status.h"
 #include "ui/mouse_buttons.h"
 #include "ui/picture_box.h"
+#include "ui/preview_window.h"
 #include "ui/raster_images.h"
 #include "ui/readout_label.h"
 #include "ui/shapes.h"
-#include "editor/status_help.h"
 #include "ui/tool_pictures.h"
-#include "editor/tool_selection.h"
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>

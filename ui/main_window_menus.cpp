@@ -3,8 +3,8 @@
 
 #include "canvas/history.h"
 #include "canvas/transforms.h"
-#include "ui/about_box.h"
 #include "editor/commands.h"
+#include "ui/about_box.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 

@@ -4,14 +4,14 @@
 #include <QLabel>
 
 #include "canvas/colour_table.h"
-#include "ui/preview_window.h"
+#include "editor/status_help.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/etched_frame.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "ui/preview_window.h"
 #include "ui/raster_images.h"
 #include "ui/shapes.h"
-#include "editor/status_help.h"
 
 namespace zantle {
 

@@ -17,8 +17,8 @@
 
 #include "core/card_file.h"
 #include "core/card_image.h"
-#include "editor/document_store.h"
 #include "core/state.h"
+#include "editor/document_store.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_shell.h"
 

@@ -7,10 +7,16 @@
 
 namespace zantle::testing {
 
-QString SourceDir() { return QStringLiteral(ZANTLE_SOURCE_DIR); }
-QString RuntimeDir() { return QStringLiteral(ZANTLE_RUNTIME_DIR); }
+QString SourceDir() {
+  return QStringLiteral(ZANTLE_SOURCE_DIR);
+}
+QString RuntimeDir() {
+  return QStringLiteral(ZANTLE_RUNTIME_DIR);
+}
 
-std::unique_ptr<AppState> MakeState() { return std::make_unique<AppState>(); }
+std::unique_ptr<AppState> MakeState() {
+  return std::make_unique<AppState>();
+}
 
 void PutSignature(CardBytes& card, int frame) {
   const Signature sig = MakePaintSignature();
@@ -32,8 +38,12 @@ DataDir::DataDir() {
   for (const QString& n : names) QFile::copy(RuntimeDir() + "/" + n, dir_.path() + "/" + n);
 }
 
-QString DataDir::Path() const { return dir_.path() + "/"; }
-QString DataDir::File(const QString& name) const { return Path() + name; }
+QString DataDir::Path() const {
+  return dir_.path() + "/";
+}
+QString DataDir::File(const QString& name) const {
+  return Path() + name;
+}
 bool DataDir::Write(const QString& name, const QByteArray& bytes) const {
   return WriteAll(File(name), bytes);
 }
@@ -64,8 +74,10 @@ Picture PictureFromText(const char* rows) {
       continue;
     }
     int code = 0;
-    if (*c >= '0' && *c <= '9') code = *c - '0';
-    else if (*c >= 'a' && *c <= 'f') code = *c - 'a' + 10;
+    if (*c >= '0' && *c <= '9')
+      code = *c - '0';
+    else if (*c >= 'a' && *c <= 'f')
+      code = *c - 'a' + 10;
     if (x < kSide) p[PixelIndex(x, y)] = static_cast<ColourIndex>(code);
     ++x;
   }

@@ -34,6 +34,7 @@ class DataDir {
   QString Path() const;  // ends in '/'
   QString File(const QString& name) const;
   bool Write(const QString& name, const QByteArray& bytes) const;
+
  private:
   QTemporaryDir dir_;
 };

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QTest>
 
+#include "editor/status_help.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/picture_box.h"
 #include "ui/shapes.h"
-#include "editor/status_help.h"
 
 namespace zantle::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QUrl>
 
-#include "ui/preview_window.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
+#include "ui/preview_window.h"
 
 namespace zantle::testing {
 namespace {

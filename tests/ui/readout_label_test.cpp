@@ -1,12 +1,13 @@
 // The readout label paints what a plain label with the same text, font and
 // alignment paints, for every reading it has laid out before or not.
+#include "ui/readout_label.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLabel>
 
 #include "ui/fonts.h"
-#include "ui/readout_label.h"
 
 namespace zantle {
 namespace {
