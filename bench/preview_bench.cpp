@@ -40,7 +40,7 @@ void Tick(benchmark::State& st) {
   PreviewWindow window(*state, {});
   window.show();
   if (!WaitExposed(&window)) return st.SkipWithError("the preview window was not exposed");
-  PaintCounter paints(window.Box());
+  PaintCounter paints(window.Bands());
   long ticks = 0;
   for (auto _ : st) {
     window.Tick();

@@ -58,18 +58,18 @@ AboutBox::AboutBox(QWidget* parent, std::function<void()> onClosed, const QStrin
   base.setPointSize(9);
   setFont(base);
 
-  auto* picIcon = new QWidget(this);
-  picIcon->setObjectName(QStringLiteral("picIcon"));
-  picIcon->setGeometry(16, 16, 70, 70);
-  picIcon->setAutoFillBackground(true);
-  QPalette green = picIcon->palette();
+  auto* iconBackground = new QWidget(this);
+  iconBackground->setObjectName(QStringLiteral("picIcon"));
+  iconBackground->setGeometry(16, 16, 70, 70);
+  iconBackground->setAutoFillBackground(true);
+  QPalette green = iconBackground->palette();
   green.setColor(QPalette::Window, QColor(0x00, 0x86, 0x00));
-  picIcon->setPalette(green);
-  auto* image = new QLabel(picIcon);
-  image->setObjectName(QStringLiteral("Image1"));
-  image->setGeometry(1, 1, 64, 64);
-  image->setScaledContents(true);
-  image->setPixmap(QPixmap::fromImage(AppIconImage(64)));
+  iconBackground->setPalette(green);
+  auto* icon = new QLabel(iconBackground);
+  icon->setObjectName(QStringLiteral("Image1"));
+  icon->setGeometry(1, 1, 64, 64);
+  icon->setScaledContents(true);
+  icon->setPixmap(QPixmap::fromImage(AppIconImage(64)));
 
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
   QLabel* title = AddLabel(this, "lblTitle", QStringLiteral("Zantle"), {104, 16, 259, 32}, right);
@@ -98,24 +98,24 @@ AboutBox::AboutBox(QWidget* parent, std::function<void()> onClosed, const QStrin
       AddLabel(this, "lblDisclaimer", QStringLiteral("感想・バグ報告などは よろしくお願いします。"),
                {18, 112, 113, 26});  // two lines of the 9 pt gothic
   disclaimer->setWordWrap(true);
-  QLabel* sendMail =
+  QLabel* feedbackLink =
       AddLink(this, "ctlSendMail", QStringLiteral("ヘルプの連絡先"), {136, 112, 105, 17});
   AddLabel(this, "lblDisclaimer2", QStringLiteral("まで"), {244, 112, 25, 17});
   AddLabel(this, "lblHomePage", QStringLiteral("ホームページ　："), {16, 152, 84, 17});
-  QLabel* homePage =
+  QLabel* homePageLink =
       AddLink(this, "ctlJmpHomePage", QStringLiteral("Zantle.html"), {104, 152, 177, 17});
 
   QPushButton* ok = AddButton(this, "cmdOK", QStringLiteral("OK"), {284, 112, 87, 23});
   ok->setDefault(true);
-  QPushButton* sysInfo =
+  QPushButton* cancel =
       AddButton(this, "cmdSysInfo", QStringLiteral("ｷｬﾝｾﾙ(ｫｨ"), {284, 141, 87, 23});
-  sysInfo->setAutoDefault(false);  // Enter always presses OK
+  cancel->setAutoDefault(false);  // Enter always presses OK
   ok->setFocus();
 
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(sysInfo, &QPushButton::clicked, this, &QDialog::reject);
-  connect(sendMail, &QLabel::linkActivated, this, &AboutBox::OpenFeedbackTopic);
-  connect(homePage, &QLabel::linkActivated, this, &AboutBox::OpenHomePage);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(feedbackLink, &QLabel::linkActivated, this, &AboutBox::OpenFeedbackTopic);
+  connect(homePageLink, &QLabel::linkActivated, this, &AboutBox::OpenHomePage);
   // Every way of closing the box (buttons, Enter, Esc, the window system) ends in
   // done(), which emits finished once; going down with the parent does not.
   connect(this, &QDialog::finished, this, [onClosed = std::move(onClosed)] {

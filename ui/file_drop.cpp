@@ -27,7 +27,21 @@ void FileDropFilter::Watch(QWidget* target) {
   target->installEventFilter(this);
 }
 
+void FileDropFilter::Refuse(QWidget* target) {
+  target->setAcceptDrops(true);
+  target->installEventFilter(this);
+  refused_.insert(target);
+}
+
 bool FileDropFilter::eventFilter(QObject* watched, QEvent* event) {
+  const bool dragEvent = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                         event->type() == QEvent::Drop;
+  if (dragEvent && refused_.contains(watched)) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    drop->setDropAction(Qt::IgnoreAction);
+    drop->ignore();
+    return true;
+  }
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -26,12 +27,16 @@ class FileDropFilter : public QObject {
   FileDropFilter(QObject* parent, std::function<void(const QStringList&)> onDrop);
   // Makes `target` accept drops and routes its drag events through this filter.
   void Watch(QWidget* target);
+  // Makes `target` take drags only to refuse them (no drop effect, nothing
+  // opened), so that nothing dropped on it reaches a target beneath.
+  void Refuse(QWidget* target);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::function<void(const QStringList&)> onDrop_;
+  QSet<const QObject*> refused_;
 };
 
 }  // namespace zantle

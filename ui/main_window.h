@@ -41,7 +41,7 @@ class MainWindow : public QMainWindow, public Shell {
   explicit MainWindow(AppState& state, std::unique_ptr<Dialogs> dialogs = nullptr);
   ~MainWindow() override;
 
-  // Keyboard focus to the check box chkGetPoint (the focus anchor).
+  // Keyboard focus to the check box "取得する" (the focus anchor).
   void FocusAnchor();
 
   // Shell.
@@ -64,20 +64,27 @@ class MainWindow : public QMainWindow, public Shell {
  protected:
   // Asks about unsaved changes (once); Cancel keeps the window open.
   void closeEvent(QCloseEvent* event) override;
-  // The focus anchor on chkGetPoint.
+  // Brings the focus back to the anchor check box (main_window_focus.cpp).
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Layout (main_window_layout.cpp): every control at its fixed place.
   void BuildControls();
-  void BuildDrawFrames(QWidget* client);
+  void BuildCanvasFrames(QWidget* client);
   void BuildArrowList(QWidget* client);
   void BuildToolBox(QWidget* client);
   void BuildPens(QWidget* client);
   void BuildStatusBar(QWidget* client);
+  // Menus (main_window_menus.cpp).
   void BuildMenus();
+  // Status-bar help while the pointer moves (main_window_hover.cpp).
   void WatchHover(QWidget* client);
+  // Files dropped on the window (main_window_drops.cpp).
   void WatchDrops(QWidget* client);
+  // The desktop session ending: log-off or shutdown (main_window_session_end.cpp).
   void ConnectSessionEnd();
+  // The focus anchor's watch on its check box (main_window_focus.cpp).
+  void WatchFocusAnchor();
 
   void ShowPen(int pen);
   void PreviewClosed();
@@ -92,29 +99,31 @@ class MainWindow : public QMainWindow, public Shell {
   bool busy_ = false;
   bool quitting_ = false;
 
+  // The captioned frames; drops land on every one, hover texts on most.
   QList<EtchedFrame*> frames_;
-  EtchedFrame* fraArrow_ = nullptr;
-  EtchedFrame* fraToolBox_ = nullptr;
-  CanvasViewWidget* picDraw_ = nullptr;
-  PictureBox* picDrawTmp_ = nullptr;
-  PictureBox* picPalette_ = nullptr;
-  std::array<PictureBox*, kSlots> picArrow_{};
-  std::array<PictureBox*, kToolCount> imgTool_{};
-  HighlightFrame* shpArrow_ = nullptr;
-  HighlightFrame* shpTool_ = nullptr;
-  Swatch* shpPoint_ = nullptr;
-  Swatch* shpLeft_ = nullptr;
-  Swatch* shpRight_ = nullptr;
-  QLabel* lblPoint_ = nullptr;
-  QLabel* lblX_ = nullptr;
-  QLabel* lblY_ = nullptr;
-  QLabel* lblLeft_ = nullptr;
-  QLabel* lblRight_ = nullptr;
-  QCheckBox* chkGetPoint_ = nullptr;
-  QStatusBar* ctlStatus_ = nullptr;
+  EtchedFrame* arrowListFrame_ = nullptr;
+  EtchedFrame* toolBoxFrame_ = nullptr;
+  CanvasViewWidget* canvasView_ = nullptr;  // the zoomed canvas
+  PictureBox* actualSize_ = nullptr;        // the canvas at 1:1
+  PictureBox* palette_ = nullptr;           // the 14 swatches the pens are chosen from
+  std::array<PictureBox*, kSlots> thumbs_{};
+  std::array<PictureBox*, kToolCount> toolButtons_{};
+  HighlightFrame* pickFrame_ = nullptr;      // over the pressed thumbnail
+  HighlightFrame* toolHighlight_ = nullptr;  // over the current tool's button
+  Swatch* cursorColourSwatch_ = nullptr;
+  Swatch* leftPenSwatch_ = nullptr;
+  Swatch* rightPenSwatch_ = nullptr;
+  QLabel* cursorColourNumber_ = nullptr;
+  QLabel* cursorColumn_ = nullptr;
+  QLabel* cursorRow_ = nullptr;
+  QLabel* leftPenNumber_ = nullptr;
+  QLabel* rightPenNumber_ = nullptr;
+  // "取得する": whether the colour readout follows the pointer; also the focus anchor.
+  QCheckBox* followCursorColour_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
   QLabel* statusPanel_ = nullptr;
-  QAction* mnuEditUndo_ = nullptr;
-  QAction* mnuEditRedo_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   HoverStatus* hover_ = nullptr;
 
   QPointer<AboutBox> about_;

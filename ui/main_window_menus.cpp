@@ -46,7 +46,7 @@ void MainWindow::BuildMenus() {
   const auto edit = [this](void (*op)(AppState&, Shell&)) {
     return [this, op] { op(state_, *this); };
   };
-  const auto then_anchor = [this](void (*command)(AppState&, Shell&)) {
+  const auto thenAnchor = [this](void (*command)(AppState&, Shell&)) {
     return [this, command] {
       command(state_, *this);
       FocusAnchor();
@@ -56,12 +56,12 @@ void MainWindow::BuildMenus() {
 
   AddMenu(
       bar, "mnuFile", "ファイル(&F)",
-      {{"mnuFile_New", "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), then_anchor(CommandNew)},
-       {"mnuFile_Open", "開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), then_anchor(CommandOpen)},
+      {{"mnuFile_New", "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), thenAnchor(CommandNew)},
+       {"mnuFile_Open", "開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), thenAnchor(CommandOpen)},
        separator,
        {"mnuFile_Save", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
-        then_anchor(CommandSave)},
-       {"mnuFile_SaveAs", "名前を付けて保存(&A)", {}, then_anchor(CommandSaveAs)},
+        thenAnchor(CommandSave)},
+       {"mnuFile_SaveAs", "名前を付けて保存(&A)", {}, thenAnchor(CommandSaveAs)},
        separator,
        {"mnuFile_Exit", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Exit(); }}});
   AddMenu(bar, "mnuEdit", "編集(&E)",
@@ -85,10 +85,10 @@ void MainWindow::BuildMenus() {
            separator,
            {"mnuHelp_VerInfo", "バージョン情報(&V)", {}, [this] { OpenAbout(); }}});
 
-  mnuEditUndo_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Undo"));
-  mnuEditRedo_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Redo"));
-  mnuEditUndo_->setEnabled(false);
-  mnuEditRedo_->setEnabled(false);
+  undoAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Undo"));
+  redoAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Redo"));
+  undoAction_->setEnabled(false);
+  redoAction_->setEnabled(false);
 }
 
 void MainWindow::OpenHelp(bool search) {

@@ -46,32 +46,32 @@ std::optional<QString> MainWindow::ChooseSaveFile() {
 }
 
 void MainWindow::RefreshView() {
-  picDraw_->Refresh();
-  picDrawTmp_->SetImage(SurfaceImage(state_.DrawTmp));
+  canvasView_->Refresh();
+  actualSize_->SetImage(SurfaceImage(state_.DrawTmp));
 }
 
 void MainWindow::RepaintThumb(int slot) {
   if (slot < 0 || slot >= kSlots) return;
-  picArrow_[slot]->SetImage(PictureImage(state_.Arrows[slot]));
+  thumbs_[slot]->SetImage(PictureImage(state_.Arrows[slot]));
 }
 
 void MainWindow::ShowPickFrame(int slot) {
   if (slot >= 0 && slot < kSlots) {
-    shpArrow_->move(picArrow_[slot]->pos());
-    shpArrow_->show();
-    shpArrow_->raise();
+    pickFrame_->move(thumbs_[slot]->pos());
+    pickFrame_->show();
+    pickFrame_->raise();
   } else {
-    shpArrow_->hide();
+    pickFrame_->hide();
   }
-  fraArrow_->repaint();
+  arrowListFrame_->repaint();
 }
 
 void MainWindow::SetUndoEnabled(bool enabled) {
-  mnuEditUndo_->setEnabled(enabled);
+  undoAction_->setEnabled(enabled);
 }
 
 void MainWindow::SetRedoEnabled(bool enabled) {
-  mnuEditRedo_->setEnabled(enabled);
+  redoAction_->setEnabled(enabled);
 }
 
 void MainWindow::ShowStatus(const QString& text) {
@@ -81,19 +81,25 @@ void MainWindow::ShowStatus(const QString& text) {
 void MainWindow::MarkCurrentTool() {
   const int tool = state_.CurrentTool;
   if (tool < 0 || tool >= kToolCount) return;
-  shpTool_->hide();
-  shpTool_->move(imgTool_[tool]->pos());
-  shpTool_->show();
-  shpTool_->raise();
+  toolHighlight_->hide();
+  toolHighlight_->move(toolButtons_[tool]->pos());
+  toolHighlight_->show();
+  toolHighlight_->raise();
 }
 
 void MainWindow::UpdateCursorReadout(int x, int y) {
-  lblX_->setText(QStringLiteral("X : ") + NumberText(x));
-  lblY_->setText(QStringLiteral("Y : ") + NumberText(y));
-  if (!chkGetPoint_->isChecked() || !InCanvas(x, y)) return;
+  cursorColumn_->setText(QStringLiteral("X : ") + NumberText(x));
+  cursorRow_->setText(QStringLiteral("Y : ") + NumberText(y));
+  if (!followCursorColour_->isChecked() || !InCanvas(x, y)) return;
   const ColourIndex code = state_.Canvas[PixelIndex(x, y)];
-  shpPoint_->SetColour(DisplayColour(code));
-  lblPoint_->setText(NumberText(code));
+  cursorColourSwatch_->SetColour(DisplayColour(code));
+  cursorColourNumber_->setText(NumberText(code));
+}
+
+void MainWindow::ShowPen(int pen) {
+  const ColourIndex code = state_.PenColours[pen];
+  (pen == 0 ? leftPenSwatch_ : rightPenSwatch_)->SetColour(DisplayColour(code));
+  (pen == 0 ? leftPenNumber_ : rightPenNumber_)->setText(NumberText(code));
 }
 
 void MainWindow::OpenPreview() {

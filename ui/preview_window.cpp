@@ -15,11 +15,11 @@ namespace {
 
 constexpr int kTickMs = 110;
 
-// picPreview: holds no raster; every paint copies the two current bands from the
-// strip, pixel for pixel (no smoothing at any device scale).
-class PreviewBox : public QWidget {
+// The view of the two current bands: holds no raster; every paint copies them from
+// the strip, pixel for pixel (no smoothing at any device scale).
+class BandsView : public QWidget {
  public:
-  PreviewBox(const AppState& state, const QImage& strip, QWidget* parent)
+  BandsView(const AppState& state, const QImage& strip, QWidget* parent)
       : QWidget(parent), state_(state), strip_(strip) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(0, 0, kStripWidth, 2 * kBandHeight);
@@ -63,13 +63,14 @@ PreviewWindow::PreviewWindow(AppState& state, std::function<void()> onClosed, QW
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
-      on_closed_(std::move(onClosed)),
+      onClosed_(std::move(onClosed)),
       strip_(RenderStrip(state)) {
   setWindowTitle(QStringLiteral("プレビュー"));
   setFixedSize(kStripWidth, 2 * kBandHeight);
   // Closing the preview hands back to the main window; it never ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
-  box_ = new PreviewBox(state_, strip_, this);
+  bands_ = new BandsView(state_, strip_, this);
+  bands_->setObjectName(QStringLiteral("picPreview"));
   timer_.setInterval(kTickMs);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &PreviewWindow::Tick);
@@ -77,7 +78,7 @@ PreviewWindow::PreviewWindow(AppState& state, std::function<void()> onClosed, QW
 
 void PreviewWindow::Tick() {
   AdvancePreviewCounter(state_);
-  box_->repaint();
+  bands_->repaint();
 }
 
 void PreviewWindow::showEvent(QShowEvent* event) {
@@ -97,7 +98,7 @@ void PreviewWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (!open_) return;
   open_ = false;
-  if (on_closed_) on_closed_();
+  if (onClosed_) onClosed_();
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,5 @@
-// The preview window "プレビュー": a fixed tool window whose box shows two bands of
-// the preview strip, advanced by a 110 ms timer.
+// The preview window "プレビュー": a fixed tool window that shows two bands of the
+// preview strip, advanced by a 110 ms timer.
 #pragma once
 
 #include <QImage>
@@ -29,14 +29,15 @@ class PreviewWindow : public QWidget {
   // was hidden; it may call deleteLater() on the window, but must not delete it.
   PreviewWindow(AppState& state, std::function<void()> onClosed, QWidget* parent = nullptr);
 
-  // One timer tick: advances PreviewCounter and repaints the box at once. Computes
+  // One timer tick: advances PreviewCounter and repaints the bands at once. Computes
   // no colour.
   void Tick();
 
   // The strip, 256 x 576, Format_RGB32; band b is rows 32b..32b+31.
   const QImage& Strip() const { return strip_; }
-  // The box picPreview, 256 x 64 at (0, 0) of the client area.
-  QWidget* Box() const { return box_; }
+  // The view of the two current bands (objectName "picPreview"), 256 x 64 at (0, 0)
+  // of the client area.
+  QWidget* Bands() const { return bands_; }
   const QTimer& Timer() const { return timer_; }
 
  protected:
@@ -47,10 +48,10 @@ class PreviewWindow : public QWidget {
 
  private:
   AppState& state_;
-  std::function<void()> on_closed_;
+  std::function<void()> onClosed_;
   QImage strip_;
   QTimer timer_;
-  QWidget* box_ = nullptr;
+  QWidget* bands_ = nullptr;
   bool open_ = false;  // shown and not closed since
 };
 

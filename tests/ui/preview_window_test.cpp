@@ -21,7 +21,7 @@ namespace {
 QImage RenderBox(const PreviewWindow& window) {
   QImage image(kStripWidth, 2 * kBandHeight, QImage::Format_RGB32);
   image.fill(Qt::magenta);
-  window.Box()->render(&image);
+  window.Bands()->render(&image);
   return image;
 }
 
@@ -58,7 +58,7 @@ TEST_F(PreviewWindowTest, IsAFixedToolWindowWithCloseButtonOnly) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("プレビュー"));
   EXPECT_EQ(window.minimumSize(), QSize(256, 64));
   EXPECT_EQ(window.maximumSize(), QSize(256, 64));
-  EXPECT_EQ(window.Box()->geometry(), QRect(0, 0, 256, 64));
+  EXPECT_EQ(window.Bands()->geometry(), QRect(0, 0, 256, 64));
   EXPECT_EQ(window.Strip().size(), QSize(256, 576));
   EXPECT_EQ(window.Strip().format(), QImage::Format_RGB32);
   EXPECT_EQ(window.Timer().interval(), 110);

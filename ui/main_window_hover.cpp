@@ -1,0 +1,39 @@
+// Status-bar help while the pointer moves over the main window: the window's own
+// background, the frames and the toolbox buttons each give their text; every other
+// control keeps the status bar as it is.
+#include <QLabel>
+
+#include "editor/status_help.h"
+#include "ui/etched_frame.h"
+#include "ui/hover_status.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+
+namespace zantle {
+
+void MainWindow::WatchHover(QWidget* client) {
+  // Only the window background and the frames themselves have hover texts; every
+  // other control keeps its mouse moves from reaching the area beneath it.
+  for (QWidget* w : client->findChildren<QWidget*>()) w->setAttribute(Qt::WA_NoMousePropagation);
+
+  hover_ = new HoverStatus(this, [this](const QString& text) { ShowStatus(text); });
+  const auto text = [this](HoverArea area) {
+    return [this, area] {
+      return HoverText(state_, area, cursorColourNumber_->text().trimmed().toInt());
+    };
+  };
+  hover_->Watch(client, text(HoverArea::Window));
+  const std::pair<const char*, HoverArea> areas[] = {
+      {"fraToolBox", HoverArea::ToolBox},   {"fraPalette", HoverArea::Palette},
+      {"fraXY", HoverArea::CursorXY},       {"fraDraw", HoverArea::Draw},
+      {"fraLeft", HoverArea::LeftPen},      {"fraRight", HoverArea::RightPen},
+      {"fraPoint", HoverArea::PointColour}, {"fraArrow", HoverArea::ArrowList}};
+  for (const auto& [name, area] : areas) {
+    hover_->Watch(client->findChild<EtchedFrame*>(QLatin1String(name)), text(area));
+  }
+  for (int tool = 0; tool < kToolCount; ++tool) {
+    hover_->Watch(toolButtons_[tool], [tool] { return ToolHelpText(tool); });
+  }
+}
+
+}  // namespace zantle

@@ -1,0 +1,215 @@
+// The main window's controls at their fixed places in the 466 x 446 client area:
+// the canvas frames and readouts, the arrow list, the toolbox, the palette and
+// pens, the status bar. Each control keeps its form name as its objectName.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include "arrows/arrow_slots.h"
+#include "canvas/colour_table.h"
+#include "editor/commands.h"
+#include "editor/status_help.h"
+#include "editor/tool_selection.h"
+#include "ui/canvas_view_widget.h"
+#include "ui/etched_frame.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/mouse_buttons.h"
+#include "ui/picture_box.h"
+#include "ui/raster_images.h"
+#include "ui/readout_label.h"
+#include "ui/shapes.h"
+#include "ui/tool_pictures.h"
+
+namespace zantle {
+
+namespace {
+
+// Tool numbers of the toolbox grid: rows at y = 24 + 40 r, columns at x = 8 + 40 c
+// inside the frame "ツールボックス".
+constexpr int kToolGrid[5][3] = {{0, 1, 9}, {3, 4, 10}, {6, 7, 2}, {12, 13, 14}, {5, 8, 11}};
+
+QPoint ToolButtonPlace(int tool) {
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      if (kToolGrid[r][c] == tool) return {8 + 40 * c, 24 + 40 * r};
+    }
+  }
+  return {8, 24};
+}
+
+const char* const kSlotNames[kSlots] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
+                                        "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
+const char* const kToolTips[kToolCount] = {"自由描画",
+                                           "直線",
+                                           "元に戻す",
+                                           "矩形",
+                                           "矩形(塗りつぶし)",
+                                           "編集矢印選択",
+                                           "円",
+                                           "円(塗りつぶし)",
+                                           "指定の矢印に書き込む",
+                                           "塗りつぶし",
+                                           "グリッド表示／非表示",
+                                           "プレビュー",
+                                           "左90°回転",
+                                           "180°回転",
+                                           "右90°回転"};
+
+EtchedFrame* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect place) {
+  auto* frame = new EtchedFrame(parent, QString::fromUtf8(caption));
+  frame->setObjectName(QLatin1String(name));
+  frame->setGeometry(place);
+  return frame;
+}
+
+QLabel* MakeReadout(QWidget* parent, const char* name, const QString& text, QRect place,
+                    Qt::Alignment align) {
+  auto* label = new ReadoutLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(ReadoutFont());
+  label->setAlignment(align | Qt::AlignVCenter);
+  label->setGeometry(place);
+  // Opaque: a new reading on every mouse move repaints the label alone, not the
+  // frame behind it as well.
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+Swatch* MakeSwatch(QWidget* parent, const char* name, Rgb colour, QPoint place) {
+  auto* swatch = new Swatch(parent, colour);
+  swatch->setObjectName(QLatin1String(name));
+  swatch->setGeometry(QRect(place, QSize(25, 25)));
+  return swatch;
+}
+
+}  // namespace
+
+void MainWindow::BuildControls() {
+  // The client area above the status bar; the status bar is the window's own, so
+  // that nothing over it reaches the drop targets beneath.
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFixedSize(kClientWidth, kStatusTop);
+  setCentralWidget(client);
+
+  BuildCanvasFrames(client);
+  BuildArrowList(client);
+  BuildToolBox(client);
+  BuildPens(client);
+  BuildStatusBar(client);
+}
+
+void MainWindow::BuildCanvasFrames(QWidget* client) {
+  auto* canvasFrame = MakeFrame(client, "fraDraw", "矢印編集", {1, 0, 328, 313});
+  canvasView_ = new CanvasViewWidget(state_, *this, canvasFrame);
+  canvasView_->setObjectName(QStringLiteral("picDraw"));
+  canvasView_->move(19, 16);
+
+  auto* actualSizeFrame = MakeFrame(client, "fraDrawTmp", "実寸", {1, 317, 57, 49});
+  actualSize_ = new PictureBox(actualSizeFrame, {kSide, kSide});
+  actualSize_->setObjectName(QStringLiteral("picDrawTmp"));
+  actualSize_->move(12, 13);
+  actualSize_->SetImage(SurfaceImage(state_.DrawTmp));
+
+  auto* cursorColourFrame = MakeFrame(client, "fraPoint", "カーソル位置の色", {64, 317, 129, 49});
+  cursorColourSwatch_ = MakeSwatch(cursorColourFrame, "shpPoint", kTransparentGreen, {8, 16});
+  cursorColourNumber_ = MakeReadout(cursorColourFrame, "lblPoint", QStringLiteral("0"),
+                                    {30, 24, 28, 17}, Qt::AlignRight);
+  followCursorColour_ = new QCheckBox(QStringLiteral("取得する"), cursorColourFrame);
+  followCursorColour_->setObjectName(QStringLiteral("chkGetPoint"));
+  followCursorColour_->setGeometry(60, 24, 67, 17);
+  followCursorColour_->setChecked(true);
+  followCursorColour_->setToolTip(
+      QStringLiteral("チェックをはずすと、カーソル位置にある色を取得しなくなります。"));
+
+  auto* cursorFrame = MakeFrame(client, "fraXY", "カーソル位置", {200, 317, 129, 49});
+  cursorColumn_ =
+      MakeReadout(cursorFrame, "lblX", QStringLiteral("X : 0"), {8, 21, 57, 17}, Qt::AlignLeft);
+  cursorRow_ =
+      MakeReadout(cursorFrame, "lblY", QStringLiteral("Y : 0"), {67, 21, 52, 17}, Qt::AlignLeft);
+  frames_ << canvasFrame << actualSizeFrame << cursorColourFrame << cursorFrame;
+}
+
+void MainWindow::BuildArrowList(QWidget* client) {
+  arrowListFrame_ = MakeFrame(client, "fraArrow", "矢印一覧", {1, 368, 328, 56});
+  for (int slot = 0; slot < kSlots; ++slot) {
+    auto* thumb = new PictureBox(arrowListFrame_, {kSide, kSide});
+    thumb->setObjectName(QStringLiteral("picArrow%1").arg(slot));
+    thumb->move(8 + 40 * slot, 16);
+    thumb->setToolTip(QString::fromUtf8(kSlotNames[slot]));
+    thumb->OnPress = [this, slot](QMouseEvent*) { ThumbPress(state_, *this, slot); };
+    thumb->OnRelease = [this, slot](QMouseEvent*) { ThumbRelease(state_, *this, slot); };
+    thumb->OnDoubleClick = [this, slot](QMouseEvent*) { ThumbDoubleClick(state_, *this, slot); };
+    thumbs_[slot] = thumb;
+    RepaintThumb(slot);
+  }
+  pickFrame_ = new HighlightFrame(arrowListFrame_);
+  pickFrame_->setObjectName(QStringLiteral("shpArrow"));
+  pickFrame_->move(8, 16);
+  pickFrame_->hide();
+  frames_ << arrowListFrame_;
+}
+
+void MainWindow::BuildToolBox(QWidget* client) {
+  toolBoxFrame_ = MakeFrame(client, "fraToolBox", "ツールボックス", {336, 0, 129, 305});
+  for (int tool = 0; tool < kToolCount; ++tool) {
+    auto* button = new PictureBox(toolBoxFrame_, {kToolButtonSize, kToolButtonSize});
+    button->setObjectName(QStringLiteral("imgTool%1").arg(tool));
+    button->move(ToolButtonPlace(tool));
+    button->SetImage(ToolPicture(tool));
+    button->setToolTip(QString::fromUtf8(kToolTips[tool]));
+    button->OnPress = [this, tool](QMouseEvent* e) {
+      SelectTool(state_, *this, tool, ButtonBit(e->button()));
+    };
+    toolButtons_[tool] = button;
+  }
+  toolHighlight_ = new HighlightFrame(toolBoxFrame_);
+  toolHighlight_->setObjectName(QStringLiteral("shpTool"));
+  toolHighlight_->move(ToolButtonPlace(kToolFreehand));
+  frames_ << toolBoxFrame_;
+}
+
+void MainWindow::BuildPens(QWidget* client) {
+  auto* paletteFrame = MakeFrame(client, "fraPalette", "パレット", {336, 312, 129, 57});
+  palette_ = new PictureBox(paletteFrame, {kPaletteWidth, kPaletteHeight});
+  palette_->setObjectName(QStringLiteral("picPalette"));
+  palette_->move(8, 16);
+  palette_->SetImage(PaletteImage());
+  palette_->OnPress = [this](QMouseEvent* e) {
+    const Cell swatch = CellAt(e->position(), kPaletteWidth / 7);
+    const unsigned changed = ChoosePenColour(state_, swatch.x, swatch.y, ButtonBit(e->button()));
+    if (changed & kLeftButton) ShowPen(0);
+    if (changed & kRightButton) ShowPen(1);
+  };
+
+  auto* leftPenFrame = MakeFrame(client, "fraLeft", "左", {336, 376, 62, 49});
+  leftPenSwatch_ = MakeSwatch(leftPenFrame, "shpLeft", 0x202020, {8, 16});
+  leftPenNumber_ =
+      MakeReadout(leftPenFrame, "lblLeft", QStringLiteral("1"), {33, 24, 26, 17}, Qt::AlignRight);
+  auto* rightPenFrame = MakeFrame(client, "fraRight", "右", {405, 376, 60, 49});
+  rightPenSwatch_ = MakeSwatch(rightPenFrame, "shpRight", kTransparentGreen, {8, 16});
+  rightPenNumber_ =
+      MakeReadout(rightPenFrame, "lblRight", QStringLiteral("0"), {33, 24, 25, 17}, Qt::AlignRight);
+  frames_ << paletteFrame << leftPenFrame << rightPenFrame;
+}
+
+void MainWindow::BuildStatusBar(QWidget* client) {
+  auto* rule = new EtchedRule(client);
+  rule->setGeometry(0, kStatusTop - 3, kClientWidth, 3);
+
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(QStringLiteral("ctlStatus"));
+  statusBar_->setSizeGripEnabled(false);
+  statusBar_->setFixedSize(kClientWidth, kClientHeight - kStatusTop);
+  statusBar_->setAttribute(Qt::WA_NoMousePropagation);
+  setStatusBar(statusBar_);
+  statusPanel_ = new QLabel(QStringLiteral("ここに指示が表示されます。"));
+  statusPanel_->setObjectName(QStringLiteral("ctlStatusPanel"));
+  statusPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusPanel_->setIndent(2);
+  statusBar_->addWidget(statusPanel_, 1);
+}
+
+}  // namespace zantle
