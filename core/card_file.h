@@ -5,28 +5,37 @@
 #include <QString>
 
 #include "core/card_image.h"
+#include "core/file_access.h"
 
 namespace zantle {
 
 struct ReadOutcome {
   bool Ok = false;
   qint64 BytesRead = 0;  // how many bytes of the file went into the buffer
-  QString Error;         // why the file could not be read (when !Ok)
+  bool Longer = false;   // the file holds more than the bytes read
+  FileFault Fault = FileFault::None;
+  int SystemError = 0;  // errno of the failing call, 0 when refused by the program
+  QString Error;        // why the file could not be read (when !Ok), in Japanese
 };
 
 // Reads at most the first `limit` bytes of the file at `path` into `out` from
 // offset 0; the rest of `out` (past the file's end) is zeroed. Never reads more of
-// a longer file. `out` is written only when the read succeeds.
+// a longer file than one byte past the limit (to tell that it is longer). Only a
+// regular file is read: a device or a pipe is refused. `out` is written only when
+// the read succeeds.
 ReadOutcome ReadCardFile(const QString& path, CardBytes& out, qint64 limit = kCardSize);
 
 struct WriteOutcome {
   bool Ok = false;
-  QString Error;
+  FileFault Fault = FileFault::None;
+  int SystemError = 0;
+  QString Error;  // why the file could not be written, in Japanese
 };
 
 // Writes exactly the 131072 bytes of `card` to `path` through a temporary file
-// and an atomic rename (the old file stays whole when anything fails; a symbolic
-// link is written through to its target; the file's permissions are kept).
+// that is synced and renamed over the old one (see ReplaceFile: the old file stays
+// whole when anything fails; a symbolic link is written through to its target;
+// the file's mode, owner and group are kept).
 WriteOutcome WriteCardFile(const QString& path, const CardBytes& card);
 
 }  // namespace zantle

@@ -5,6 +5,7 @@
 // the work can still be saved afterwards. Rights are tested as an ordinary user
 // also when the tests run as root.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -19,12 +20,14 @@
 #include "core/card_image.h"
 #include "editor/document_store.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/recording_shell.h"
 
 namespace zantle {
 namespace {
 
 using testing::DataDir;
+using testing::FullDisk;
 using testing::MakeCard;
 using testing::MakeState;
 using testing::PictureFromText;
@@ -286,6 +289,41 @@ TEST_F(FailurePathTest, SaveWhileTheFileIsOpenElsewhere) {
   EXPECT_EQ(ToBytes(*expected_), ReadAll(docPath_));
   EXPECT_EQ(ToBytes(*card_).mid(100), other.readAll());
   EXPECT_FALSE(state_->Dirty);
+}
+
+// Save onto a disk with no byte left: one report, the old card whole, no temporary
+// file left, the document still unsaved and still savable elsewhere.
+TEST_F(FailurePathTest, SaveOnAFullDiskKeepsTheOldCard) {
+  FullDisk disk(512 * 1024);
+  if (!disk.Ready()) GTEST_SKIP() << disk.Why().toStdString();
+  ASSERT_TRUE(WriteAll(disk.Path("doc.ps"), ToBytes(*card_)));
+  state_->CurrentPath = disk.Path("doc.ps");
+  *before_ = *state_;
+  ASSERT_TRUE(disk.Fill());
+
+  EXPECT_EQ(SaveResult::Failed, SavePaint(*state_, shell_));
+  ExpectOneJapaneseReport();
+  EXPECT_TRUE(shell_.Messages[0].Text.contains("空き容量"))
+      << shell_.Messages[0].Text.toStdString();
+  EXPECT_TRUE(state_->Dirty);
+  EXPECT_EQ(ToBytes(*card_), ReadAll(disk.Path("doc.ps")));
+  EXPECT_EQ(QStringList{"doc.ps"}, disk.Entries());
+  ExpectWorkStillSaves();
+}
+
+// Saving as root a card that belongs to a user leaves it the user's, with its mode.
+TEST_F(FailurePathTest, SaveAsRootKeepsTheCardsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const QByteArray name = QFile::encodeName(docPath_);
+  ASSERT_EQ(0, ::chown(name.constData(), OrdinaryUser::kNobody, OrdinaryUser::kNobody));
+  ASSERT_EQ(0, ::chmod(name.constData(), 0640));
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
+  EXPECT_EQ(ToBytes(*expected_), ReadAll(docPath_));
+  const QFileInfo info(docPath_);
+  EXPECT_EQ(OrdinaryUser::kNobody, info.ownerId());
+  EXPECT_EQ(OrdinaryUser::kNobody, info.groupId());
+  EXPECT_EQ(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup,
+            info.permissions() & QFileDevice::Permissions(0x7077));
 }
 
 // An empty file is a card without the paint save: the report, then a new paint.
