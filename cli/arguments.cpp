@@ -1,5 +1,8 @@
 #include "cli/arguments.h"
 
+#include <QFile>
+
+#include "core/file_access.h"
 #include "core/state.h"
 
 namespace zantle::cli {
@@ -33,7 +36,13 @@ std::optional<int> ParseSlot(const QString& text) {
 
 }  // namespace
 
-ParsedArguments ParseArguments(const QStringList& args) {
+ParsedArguments ParseArguments(const QList<QByteArray>& raw) {
+  QStringList args;
+  for (const QByteArray& a : raw) args << QFile::decodeName(a);
+  return ParseArguments(args, raw);
+}
+
+ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>& raw) {
   for (const QString& a : args) {
     if (a == "--") break;
     if (a == "-h" || a == "--help") return {Request{}, {}};
@@ -45,17 +54,19 @@ ParsedArguments ParseArguments(const QStringList& args) {
   }
 
   QStringList files;
+  QList<qsizetype> fileArguments;  // where each of `files` stands in `args`
   std::optional<int> slot;
-  bool dry_run = false;
-  bool options_ended = false;
+  bool dryRun = false;
+  bool optionsEnded = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
-    if (options_ended || !a.startsWith('-') || a == "-") {
+    if (optionsEnded || !a.startsWith('-') || a == "-") {
       files << a;
+      fileArguments << i;
       continue;
     }
     if (a == "--") {
-      options_ended = true;
+      optionsEnded = true;
       continue;
     }
     QString value;
@@ -67,7 +78,7 @@ ParsedArguments ParseArguments(const QStringList& args) {
     } else if (a.startsWith("--slot=")) {
       value = a.mid(7);
     } else if (a == "--dry-run") {
-      dry_run = true;
+      dryRun = true;
       continue;
     } else {
       return Usage("不明なオプションです", "unknown option", a);
@@ -78,6 +89,7 @@ ParsedArguments ParseArguments(const QStringList& args) {
 
   if (files.isEmpty()) return Usage("コマンドがありません", "no command given");
   const QString name = files.takeFirst();
+  fileArguments.removeFirst();
   const CommandShape* shape = nullptr;
   for (const CommandShape& c : kCommands) {
     if (name == QLatin1String(c.Name)) shape = &c;
@@ -86,17 +98,29 @@ ParsedArguments ParseArguments(const QStringList& args) {
   if (files.size() != shape->Files) {
     return Usage("引数の数が違います", "wrong number of arguments", name);
   }
-  const bool bad_slot = slot && !shape->TakesSlot;
-  if (bad_slot || (dry_run && !shape->TakesDryRun)) {
+  const bool badSlot = slot && !shape->TakesSlot;
+  if (badSlot || (dryRun && !shape->TakesDryRun)) {
     return Usage("このコマンドでは使えないオプションです", "option not valid for this command",
-                 name + (bad_slot ? QStringLiteral(" --slot") : QStringLiteral(" --dry-run")));
+                 name + (badSlot ? QStringLiteral(" --slot") : QStringLiteral(" --dry-run")));
+  }
+  // A name whose bytes do not come back from Qt's decoding would open, or
+  // create, a file of another name.
+  for (const qsizetype i : fileArguments) {
+    if (i < raw.size() && !NameSurvivesDecoding(raw[i])) {
+      return {std::nullopt,
+              {QStringLiteral(
+                   "このファイル名はそのままでは扱えません (文字コードが UTF-8 ではありません)"),
+               QStringLiteral("this file name cannot be used as it is (not valid UTF-8)"),
+               ShowName(raw[i])},
+              kExitFailure};
+    }
   }
   Request r;
   r.Kind = shape->Kind;
   r.CardPath = files[0];
   if (files.size() > 1) r.ImagePath = files[1];
   r.Slot = slot;
-  r.DryRun = dry_run;
+  r.DryRun = dryRun;
   return {r, {}};
 }
 
@@ -109,8 +133,10 @@ QString UsageText() {
       "  zantle-cli preview CARD OUT.gif\n"
       "  zantle-cli --help | --version\n"
       "\n"
-      "CARD はメモリーカードイメージ (.PS, .MCD) です。\n"
-      "CARD is a memory card image (.PS, .MCD).\n"
+      "CARD はメモリーカードイメージ (.PS, .MCD) です。PNG と GIF の名前が - のときは\n"
+      "標準入力 (import) か標準出力 (export, preview) を使います。\n"
+      "CARD is a memory card image (.PS, .MCD). A PNG or GIF named - is standard\n"
+      "input (import) or standard output (export, preview).\n"
       "\n"
       "コマンド / commands:\n"
       "  info     カードのディレクトリと、ペイントデータのあるブロックを表示します。\n"

@@ -1,6 +1,8 @@
 // The command line of zantle-cli: a command, its file arguments and options.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,13 +23,18 @@ struct Request {
 
 struct ParsedArguments {
   std::optional<Request> Parsed;
-  Failure UsageError;  // meaningful when Parsed is empty
+  Failure UsageError;     // meaningful when Parsed is empty
+  int Exit = kExitUsage;  // the exit status that goes with UsageError
 };
 
 // Parses the arguments after the program name. "-h"/"--help" anywhere asks for
 // the help; options may stand before or after the files, "--slot N" or
-// "--slot=N"; "--" ends the options.
-ParsedArguments ParseArguments(const QStringList& args);
+// "--slot=N"; "--" ends the options. `raw` holds the same arguments as the system
+// gave them: a file argument whose bytes do not survive Qt's decoding is refused
+// (exit 1), so that no other file is opened or written in its place.
+ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>& raw = {});
+// The arguments as the system gave them, decoded by QFile::decodeName.
+ParsedArguments ParseArguments(const QList<QByteArray>& raw);
 
 // The usage text in Japanese and English, for --help.
 QString UsageText();

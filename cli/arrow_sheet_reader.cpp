@@ -62,9 +62,9 @@ std::optional<Failure> ColourCodes(const QImage& image, const QString& path,
     const auto* line = reinterpret_cast<const QRgba64*>(wide.constScanLine(y));
     for (int x = 0; x < wide.width(); ++x) {
       const QRgba64 p = line[x];
-      const bool eight_bit = p.red() % 257 == 0 && p.green() % 257 == 0 && p.blue() % 257 == 0;
+      const bool eightBit = p.red() % 257 == 0 && p.green() % 257 == 0 && p.blue() % 257 == 0;
       const Rgb rgb = Rgb{p.red8()} << 16 | Rgb{p.green8()} << 8 | p.blue8();
-      if (!eight_bit) {
+      if (!eightBit) {
         offenders.Add(x, y, "#" + Hex(p.red(), 4) + Hex(p.green(), 4) + Hex(p.blue(), 4));
         continue;
       }
@@ -95,19 +95,19 @@ std::optional<Failure> DecodeSheetPng(const QByteArray& png, const QString& path
     return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
   }
   const int count = slot ? 1 : kSlots;
-  const quint32 want_width = kSide * count;
-  if (header->Width != want_width || header->Height != kSide) {
+  const quint32 wantWidth = kSide * count;
+  if (header->Width != wantWidth || header->Height != kSide) {
     return Failure{"画像の大きさが違います", "wrong picture size",
                    QStringLiteral("%1: %2 x %3 (%4 x 32 が必要 / expected %4 x 32)")
                        .arg(path, QString::number(header->Width), QString::number(header->Height),
-                            QString::number(want_width))};
+                            QString::number(wantWidth))};
   }
   const QImage image = QImage::fromData(png, "PNG");
-  if (image.isNull() || image.width() != int(want_width) || image.height() != kSide) {
+  if (image.isNull() || image.width() != int(wantWidth) || image.height() != kSide) {
     return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
   }
 
-  std::vector<ColourIndex> codes(want_width * kSide);
+  std::vector<ColourIndex> codes(wantWidth * kSide);
   const bool indexed = header->ColourType == kPngColourTypeIndexed;
   if (indexed && image.colorCount() == 0) {
     return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
@@ -119,7 +119,7 @@ std::optional<Failure> DecodeSheetPng(const QByteArray& png, const QString& path
   for (int s = 0; s < count; ++s) {
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
-        pictures[s][PixelIndex(x, y)] = codes[kSide * s + x + want_width * y];
+        pictures[s][PixelIndex(x, y)] = codes[kSide * s + x + wantWidth * y];
       }
     }
   }

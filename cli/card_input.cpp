@@ -1,30 +1,31 @@
 #include "cli/card_input.h"
 
-#include <QFileInfo>
+#include <memory>
 
+#include "cli/input_file.h"
 #include "core/card_file.h"
 
 namespace zantle::cli {
 
-Failure OpenFailure(const QString& path, const QString& reason) {
-  const QFileInfo info(path);
-  if (!info.exists()) return {"ファイルがありません", "no such file", path};
-  if (info.isDir()) return {"ファイルではなくフォルダです", "is a folder, not a file", path};
-  return {"ファイルを開けません", "cannot open file", path + " (" + reason + ")"};
-}
-
 std::optional<Failure> ReadCard(const QString& path, CardUse use, CardBytes& card) {
-  const QFileInfo info(path);
-  if (!info.exists() || info.isDir()) return OpenFailure(path, {});
-  if (use == CardUse::Rewrite && info.size() != kCardSize) {
+  auto buffer = std::make_unique<CardBytes>();
+  const ReadOutcome read = ReadCardFile(path, *buffer);
+  if (!read.Ok) return ReadFailure(path, {read.Fault, read.SystemError});
+  const bool whole = read.BytesRead == kCardSize;
+  if (use == CardUse::Rewrite && (!whole || read.Longer)) {
     // Rewriting a shorter or longer file as 131072 bytes would change bytes
     // outside the arrows (or cut off the rest of a larger image).
+    const QString size = read.Longer
+                             ? QStringLiteral("131072 バイトより長い / longer than 131072 bytes")
+                             : QStringLiteral("%1 bytes").arg(read.BytesRead);
     return Failure{"カードイメージの大きさが 131072 バイトではありません",
-                   "not a 131072-byte card image",
-                   path + " (" + QString::number(info.size()) + " bytes)"};
+                   "not a 131072-byte card image", path + " (" + size + ")"};
   }
-  const ReadOutcome read = ReadCardFile(path, card);
-  if (!read.Ok) return OpenFailure(path, read.Error);
+  if (use == CardUse::Listing && !whole) {
+    return Failure{"カードイメージより短いファイルです", "shorter than a card image",
+                   QStringLiteral("%1 (%2 / 131072 bytes)").arg(path).arg(read.BytesRead)};
+  }
+  card = *buffer;
   return std::nullopt;
 }
 

@@ -12,10 +12,11 @@ namespace zantle::cli {
 int RunInfo(const Request& request);
 int RunExport(const Request& request);
 int RunImport(const Request& request);
-// `app_dir` is the folder of the palette files, ending in a separator.
-int RunPreview(const Request& request, const QString& app_dir);
+// `appDir` is the folder of the palette files, ending in a separator.
+int RunPreview(const Request& request, const QString& appDir);
 
-// Parses `args` (without the program name) and runs the command.
-int Run(const QStringList& args, const QString& app_dir);
+// Parses `args` (without the program name, as the system gave them) and runs the
+// command.
+int Run(const QList<QByteArray>& args, const QString& appDir);
 
 }  // namespace zantle::cli

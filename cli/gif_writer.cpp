@@ -40,12 +40,12 @@ int PutFrames(GifFileType* gif, const GifAnimation& animation,
   control.UserInputFlag = false;
   control.DelayTime = animation.DelayCentiseconds;
   control.TransparentColor = NO_TRANSPARENT_COLOR;
-  GifByteType control_bytes[4];
-  const size_t control_size = EGifGCBToExtension(&control, control_bytes);
+  GifByteType controlBytes[4];
+  const size_t controlSize = EGifGCBToExtension(&control, controlBytes);
 
   std::vector<GifPixelType> line(animation.Width);
   for (const std::vector<Rgb>& frame : animation.Frames) {
-    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(control_size), control_bytes) ==
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(controlSize), controlBytes) ==
             GIF_ERROR ||
         EGifPutImageDesc(gif, 0, 0, animation.Width, animation.Height, false, nullptr) ==
             GIF_ERROR) {
@@ -72,29 +72,29 @@ std::optional<Failure> EncodeLoopingGif(const GifAnimation& animation, QByteArra
     return Failure{"色が 256 を超えています", "more than 256 colours",
                    QString::number(index.size())};
   }
-  const int map_size = 1 << GifBitSize(std::max<int>(int(index.size()), 2));
-  std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(map_size, nullptr));
+  const int mapSize = 1 << GifBitSize(std::max<int>(int(index.size()), 2));
+  std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(mapSize, nullptr));
   if (!map) return GifFailure(E_GIF_ERR_NOT_ENOUGH_MEM);
   int n = 0;
   for (auto& [rgb, i] : index) {
     map->Colors[n] = {GifByteType(rgb >> 16), GifByteType(rgb >> 8), GifByteType(rgb)};
     i = GifPixelType(n++);
   }
-  for (; n < map_size; ++n) map->Colors[n] = {0, 0, 0};
+  for (; n < mapSize; ++n) map->Colors[n] = {0, 0, 0};
 
   QByteArray bytes;
   int error = 0;
   GifFileType* gif = EGifOpen(&bytes, AppendToBuffer, &error);
   if (!gif) return GifFailure(error);
   EGifSetGifVersion(gif, true);
-  if (EGifPutScreenDesc(gif, animation.Width, animation.Height, GifBitSize(map_size), 0,
+  if (EGifPutScreenDesc(gif, animation.Width, animation.Height, GifBitSize(mapSize), 0,
                         map.get()) == GIF_ERROR) {
     error = gif->Error;
   } else {
     error = PutFrames(gif, animation, index);
   }
-  int close_error = 0;
-  if (EGifCloseFile(gif, &close_error) == GIF_ERROR && error == 0) error = close_error;
+  int closeError = 0;
+  if (EGifCloseFile(gif, &closeError) == GIF_ERROR && error == 0) error = closeError;
   if (error != 0) return GifFailure(error);
   out = bytes;
   return std::nullopt;

@@ -1,8 +1,8 @@
-#include <QFile>
-
 #include "cli/arrow_sheet.h"
 #include "cli/card_input.h"
 #include "cli/commands.h"
+#include "cli/input_file.h"
+#include "cli/output_file.h"
 #include "core/card_file.h"
 
 namespace zantle::cli {
@@ -10,19 +10,6 @@ namespace {
 
 const char* const kSlotNames[kSlots] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
                                         "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
-
-// A sheet is a few kilobytes; a file far larger is not one.
-constexpr qint64 kMaxImageFile = 16 * 1024 * 1024;
-
-std::optional<Failure> ReadImage(const QString& path, QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return OpenFailure(path, file.errorString());
-  if (file.size() > kMaxImageFile) {
-    return Failure{"画像ファイルが大きすぎます", "picture file too large", path};
-  }
-  bytes = file.readAll();
-  return std::nullopt;
-}
 
 int CountChanged(const Picture& before, const Picture& after) {
   int changed = 0;
@@ -33,7 +20,8 @@ int CountChanged(const Picture& before, const Picture& after) {
 }  // namespace
 
 // Replaces the arrows of the imported slots and writes the card through a
-// temporary file; every other byte of the card stays as it was. With --dry-run,
+// temporary file that is synced and renamed over it (keeping its mode, owner and
+// group); every other byte of the card stays as it was. With --dry-run,
 // or when nothing changes, the card file is not written. Every check is made
 // before the card is written, so a refusal leaves the card untouched.
 int RunImport(const Request& request) {
@@ -43,7 +31,7 @@ int RunImport(const Request& request) {
   std::vector<Picture> pictures;
   std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, card);
   if (!failure) failure = LocatePaintSave(card, request.CardPath, block);
-  if (!failure) failure = ReadImage(request.ImagePath, png);
+  if (!failure) failure = ReadPicture(request.ImagePath, png);
   if (!failure) failure = DecodeSheetPng(png, request.ImagePath, request.Slot, pictures);
   if (failure) {
     PrintFailure(*failure);
@@ -53,11 +41,11 @@ int RunImport(const Request& request) {
   ArrowSet arrows;
   DecodeArrows(card, block, arrows);
   QString report;
-  int changed_total = 0;
+  int changedTotal = 0;
   for (int i = 0; i < int(pictures.size()); ++i) {
     const int slot = request.Slot.value_or(i);
     const int changed = CountChanged(arrows[slot], pictures[i]);
-    changed_total += changed;
+    changedTotal += changed;
     report += QStringLiteral("スロット / slot %1 %2: %3 画素が変わります / pixels change\n")
                   .arg(QString::number(slot), QString::fromUtf8(kSlotNames[slot]),
                        QString::number(changed));
@@ -68,13 +56,13 @@ int RunImport(const Request& request) {
                                      "written\n"));
     return kExitOk;
   }
-  if (changed_total == 0) return kExitOk;
+  if (changedTotal == 0) return kExitOk;
 
   EncodeArrows(arrows, block, card);
   const WriteOutcome written = WriteCardFile(request.CardPath, card);
   if (!written.Ok) {
-    PrintFailure({"カードを書き込めません", "cannot write card",
-                  request.CardPath + " (" + written.Error + ")"});
+    PrintFailure(
+        WriteFailure(request.CardPath, {written.Fault, written.SystemError}, WrittenFile::Card));
     return kExitFailure;
   }
   return kExitOk;

@@ -5,18 +5,21 @@
 namespace zantle::cli {
 
 // Prints one tab-separated line a directory frame, then the paint save's block.
-// A card without the paint save is still listed (exit 0).
+// A card without the paint save is still listed (exit 0); a file shorter than a
+// card is refused (exit 1). Names and titles are shown through Printable, so that
+// each block keeps its one line whatever bytes the card holds.
 int RunInfo(const Request& request) {
   CardBytes card;
-  if (const auto failure = ReadCard(request.CardPath, CardUse::ReadOnly, card)) {
+  if (const auto failure = ReadCard(request.CardPath, CardUse::Listing, card)) {
     PrintFailure(*failure);
     return kExitFailure;
   }
-  QString out = QStringLiteral("カード / card: %1\n").arg(request.CardPath);
+  QString out = QStringLiteral("カード / card: %1\n").arg(Printable(request.CardPath));
   out += QStringLiteral("ブロック / block\t状態 / state\tセーブ名 / save name\tタイトル / title\n");
   for (const DirectoryEntry& e : ReadDirectory(card)) {
     out += QStringLiteral("%1\t%2\t%3\t%4\n")
-               .arg(QString::number(e.Block), StateWord(e.State), e.Name, e.Title);
+               .arg(QString::number(e.Block), StateWord(e.State), Printable(e.Name),
+                    Printable(e.Title));
   }
   const int block = FindPaintSave(card, MakePaintSignature());
   out += block < 1

@@ -19,8 +19,15 @@ struct Failure {
 };
 
 // "エラー: <Ja> / error: <En>: <Detail>", without a line end; the detail and its
-// colon are left out when the detail is empty.
+// colon are left out when the detail is empty. The detail is shown through
+// Printable, so that a name cannot break the line.
 QString FormatFailure(const Failure& failure);
+
+// `text` with every character that would act on a terminal or break a line or a
+// tab-separated column written as an escape: tab, line feed and carriage return
+// as \t, \n, \r; other control characters as \xNN; format characters (such as
+// the bidirectional overrides) and line or paragraph separators as \uNNNN.
+QString Printable(const QString& text);
 
 void PrintFailure(const Failure& failure);  // one line on stderr
 void PrintOut(const QString& text);         // as is, on stdout

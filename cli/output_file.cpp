@@ -1,7 +1,12 @@
 #include "cli/output_file.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "cli/input_file.h"
 
 namespace zantle::cli {
 namespace {
@@ -11,19 +16,71 @@ bool SameFile(const QString& a, const QString& b) {
   return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+std::optional<Failure> WriteStandardOutput(const QByteArray& bytes) {
+  if (::isatty(STDOUT_FILENO)) {
+    return Failure{"標準出力が端末です。ファイルかパイプに送ってください",
+                   "standard output is a terminal; redirect or pipe it",
+                   {}};
+  }
+  const char* data = bytes.constData();
+  qint64 left = bytes.size();
+  int error = 0;
+  while (left > 0 && error == 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, data, static_cast<size_t>(left));
+    if (n < 0 && errno != EINTR) error = errno;
+    if (n > 0) {
+      data += n;
+      left -= n;
+    }
+  }
+  // A regular file behind standard output is synced like any written file; a
+  // pipe or a terminal has nothing to sync.
+  struct stat st {};
+  if (error == 0 && ::fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode) &&
+      ::fsync(STDOUT_FILENO) != 0) {
+    error = errno;
+  }
+  if (error == 0) return std::nullopt;
+  return Failure{"標準出力に書き込めません", "cannot write to standard output",
+                 qt_error_string(error)};
+}
+
 }  // namespace
 
+Failure WriteFailure(const QString& path, const FileError& error, WrittenFile what) {
+  switch (error.Fault) {
+    case FileFault::Folder:
+      return {"書き出し先がフォルダです", "the output is a folder", path};
+    case FileFault::NotRegular:
+      return {"書き出し先が通常のファイルではないので置き換えません",
+              "not a regular file; it is not replaced", path};
+    case FileFault::NoRights:
+      return {"書き込む権限がありません", "no permission to write",
+              path + " (" + SystemReason(error) + ")"};
+    case FileFault::NoSpace:
+      return {"ディスクの空きが足りません。元のファイルはそのままです",
+              "no space left on the device; the old file is kept",
+              path + " (" + SystemReason(error) + ")"};
+    default:
+      break;
+  }
+  const QString reason = error.Fault == FileFault::NoFolder && error.SystemError == 0
+                             ? QStringLiteral("No such file or directory")
+                             : SystemReason(error);
+  const QString detail = reason.isEmpty() ? path : path + " (" + reason + ")";
+  if (what == WrittenFile::Card) return {"カードを書き込めません", "cannot write card", detail};
+  return {"ファイルを書き込めません", "cannot write file", detail};
+}
+
 std::optional<Failure> WriteOutputFile(const QString& path, const QByteArray& bytes,
-                                       const QString& card_path) {
-  if (SameFile(path, card_path)) {
+                                       const QString& cardPath) {
+  if (path == kStandardStream) return WriteStandardOutput(bytes);
+  if (SameFile(path, cardPath)) {
     return Failure{"書き出し先がカードのファイルと同じです", "the output would overwrite the card",
                    path};
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return Failure{"ファイルを書き込めません", "cannot write file",
-                   path + " (" + file.errorString() + ")"};
-  }
+  const FileError error = ReplaceFile(path, bytes);
+  if (error.Failed()) return WriteFailure(path, error);
   return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
-// Writing the files that export and preview make.
+// Writing the files that the commands make: the PNG of export, the GIF of
+// preview, or standard output for "-".
 #pragma once
 
 #include <QByteArray>
@@ -6,13 +7,23 @@
 #include <optional>
 
 #include "cli/messages.h"
+#include "core/file_access.h"
 
 namespace zantle::cli {
 
-// Writes `bytes` to `path` through a temporary file and a rename, so that an
-// existing file stays whole when the write fails. Refuses to overwrite the card
-// file `card_path` itself.
+// Writes `bytes` to `path` through a temporary file that is synced and renamed
+// over the old one (core ReplaceFile), so that an existing file stays whole when
+// the write fails. "-" writes to standard output instead (refused when it is a
+// terminal; synced when it is a regular file). Refuses to overwrite the card file
+// `cardPath` itself, and an existing output that is not a regular file (or a
+// link to one).
 std::optional<Failure> WriteOutputFile(const QString& path, const QByteArray& bytes,
-                                       const QString& card_path);
+                                       const QString& cardPath);
+
+enum class WrittenFile { Output, Card };
+
+// The failure of a write to `path` that ReplaceFile reported.
+Failure WriteFailure(const QString& path, const FileError& error,
+                     WrittenFile what = WrittenFile::Output);
 
 }  // namespace zantle::cli

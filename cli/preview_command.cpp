@@ -27,17 +27,17 @@ std::vector<Rgb> PreviewFrame(const std::vector<Rgb>& strip, int counter) {
 }  // namespace
 
 // Writes the preview animation of the paint save's arrows as a looping GIF, in
-// the colours of the palette files in `app_dir`. Prints nothing on success.
-int RunPreview(const Request& request, const QString& app_dir) {
+// the colours of the palette files in `appDir`. Prints nothing on success.
+int RunPreview(const Request& request, const QString& appDir) {
   auto state = std::make_unique<AppState>();
-  state->AppDir = app_dir;
+  state->AppDir = appDir;
   int block = 0;
   std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::ReadOnly, state->CardImage);
   if (!failure) failure = LocatePaintSave(state->CardImage, request.CardPath, block);
-  QString palette_error;
-  if (!failure && !LoadPalettes(*state, &palette_error)) {
+  QString paletteError;
+  if (!failure && !LoadPalettes(*state, &paletteError)) {
     failure =
-        Failure{"パレットファイルを読み込めません", "cannot read the palette files", palette_error};
+        Failure{"パレットファイルを読み込めません", "cannot read the palette files", paletteError};
   }
   if (!failure) {
     DecodeArrows(state->CardImage, block, state->Arrows);

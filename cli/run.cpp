@@ -2,12 +2,12 @@
 
 namespace zantle::cli {
 
-int Run(const QStringList& args, const QString& app_dir) {
+int Run(const QList<QByteArray>& args, const QString& appDir) {
   const ParsedArguments parsed = ParseArguments(args);
   if (!parsed.Parsed) {
     PrintFailure(parsed.UsageError);
-    PrintErr(UsageHint());
-    return kExitUsage;
+    if (parsed.Exit == kExitUsage) PrintErr(UsageHint());
+    return parsed.Exit;
   }
   const Request& request = *parsed.Parsed;
   switch (request.Kind) {
@@ -24,7 +24,7 @@ int Run(const QStringList& args, const QString& app_dir) {
     case CommandKind::Import:
       return RunImport(request);
     case CommandKind::Preview:
-      return RunPreview(request, app_dir);
+      return RunPreview(request, appDir);
   }
   return kExitUsage;
 }

@@ -1,7 +1,11 @@
 // Runs the real zantle-cli on temporary files and builds the files it reads.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +33,38 @@ inline CliRun RunCli(const QStringList& args, const QString& program = ZANTLE_CL
   run.Exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.Out = QString::fromUtf8(process.readAllStandardOutput());
   run.Err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// Runs the built zantle-cli with arguments given as the bytes the system passes on
+// (QProcess would turn them into text first), standard input read from the file
+// `in` and standard output written to the file `out` ("/dev/null" for none).
+inline CliRun RunCliBytes(const QList<QByteArray>& args, const QString& in, const QString& out) {
+  QTemporaryDir dir;
+  const QByteArray errPath = QFile::encodeName(dir.filePath("stderr"));
+  const QByteArray inPath = QFile::encodeName(in);
+  const QByteArray outPath = QFile::encodeName(out);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath.constData(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  const QByteArray program = QFile::encodeName(QStringLiteral(ZANTLE_CLI));
+  std::vector<char*> argv{const_cast<char*>(program.constData())};
+  for (const QByteArray& a : args) argv.push_back(const_cast<char*>(a.constData()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  CliRun run;
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return run;
+  run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  QFile err(dir.filePath("stderr"));
+  if (err.open(QIODevice::ReadOnly)) run.Err = QString::fromUtf8(err.readAll());
   return run;
 }
 

@@ -21,16 +21,18 @@ class PreviewSetup {
     WritePalette("palette1.dat", kRainbowEntries, 0x100000);
     WritePalette("palette2.dat", kPreviewEntries, 0x000800);
   }
-  QString Program() const { return ws.Path("zantle-cli"); }
-  QString Dir() const { return ws.Path(""); }
-  Workspace ws;
+  QString Program() const { return ws_.Path("zantle-cli"); }
+  QString Dir() const { return ws_.Path(""); }
+  const Workspace& Files() const { return ws_; }
 
  private:
+  Workspace ws_;
+
   void WritePalette(const QString& name, int entries, int step) {
     QByteArray text;
     for (int k = 0; k < entries; ++k)
       text += "&H" + QByteArray::number(0x123456 + step * k, 16) + "\r\n";
-    WriteAll(ws.Path(name), text);
+    WriteAll(ws_.Path(name), text);
   }
 };
 
@@ -67,9 +69,9 @@ bool LoopsForever(const SavedImage& first) {
 TEST(CliPreviewTest, GifFramesAreTheBandsThePreviewShowsForEachCounter) {
   PreviewSetup setup;
   const CardBytes card = MakeCard(4, 9);
-  const QString card_path = setup.ws.WriteCard("card.ps", card);
-  const QString gif_path = setup.ws.Path("preview.gif");
-  ASSERT_TRUE(Exited(RunCli({"preview", card_path, gif_path}, setup.Program()), 0));
+  const QString cardPath = setup.Files().WriteCard("card.ps", card);
+  const QString gifPath = setup.Files().Path("preview.gif");
+  ASSERT_TRUE(Exited(RunCli({"preview", cardPath, gifPath}, setup.Program()), 0));
 
   auto state = MakeState();
   state->AppDir = setup.Dir();
@@ -78,8 +80,8 @@ TEST(CliPreviewTest, GifFramesAreTheBandsThePreviewShowsForEachCounter) {
   std::vector<Rgb> strip(kStripWidth * kStripHeight);
   BuildPreviewStrip(*state, strip.data());
 
-  EXPECT_TRUE(ReadAll(gif_path).startsWith("GIF89a"));
-  const GifPtr gif = Slurp(gif_path);
+  EXPECT_TRUE(ReadAll(gifPath).startsWith("GIF89a"));
+  const GifPtr gif = Slurp(gifPath);
   ASSERT_TRUE(gif);
   ASSERT_EQ(256, gif->SWidth);
   ASSERT_EQ(64, gif->SHeight);
@@ -108,12 +110,12 @@ TEST(CliPreviewTest, GifFramesAreTheBandsThePreviewShowsForEachCounter) {
 
 TEST(CliPreviewTest, MissingPaletteFileFailsAndWritesNoGif) {
   PreviewSetup setup;
-  QFile::remove(setup.ws.Path("palette2.dat"));
-  const QString card_path = setup.ws.WriteCard("card.ps", MakeCard(4));
-  const CliRun run = RunCli({"preview", card_path, setup.ws.Path("p.gif")}, setup.Program());
+  QFile::remove(setup.Files().Path("palette2.dat"));
+  const QString cardPath = setup.Files().WriteCard("card.ps", MakeCard(4));
+  const CliRun run = RunCli({"preview", cardPath, setup.Files().Path("p.gif")}, setup.Program());
   ASSERT_TRUE(Exited(run, 1));
   EXPECT_TRUE(run.Err.contains("palette")) << run.Err.toStdString();
-  EXPECT_FALSE(QFile::exists(setup.ws.Path("p.gif")));
+  EXPECT_FALSE(QFile::exists(setup.Files().Path("p.gif")));
 }
 
 }  // namespace

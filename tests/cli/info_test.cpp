@@ -10,11 +10,11 @@ void PutFrame(CardBytes& card, int f, std::uint32_t state, const QByteArray& nam
   std::copy(name.begin(), name.end(), frame + 10);
 }
 
-void PutTitle(CardBytes& card, int block, const QByteArray& shift_jis) {
+void PutTitle(CardBytes& card, int block, const QByteArray& shiftJis) {
   std::uint8_t* frame = card.data() + 8192 * block;
   frame[0] = 'S';
   frame[1] = 'C';
-  std::copy(shift_jis.begin(), shift_jis.end(), frame + 4);
+  std::copy(shiftJis.begin(), shiftJis.end(), frame + 4);
 }
 
 TEST(CliInfoTest, ListsEveryFrameWithTitlesAndTheHighestPaintSave) {

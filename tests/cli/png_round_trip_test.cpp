@@ -35,12 +35,12 @@ TEST(CliExportTest, WritesAnIndexedPngOfCodesWithTheEditorColourTable) {
   const CardBytes card = SourceCard();
   std::array<Picture, kSlots> arrows;
   DecodeArrows(card, kBlock, arrows);
-  const QString card_path = ws.WriteCard("card.ps", card);
+  const QString cardPath = ws.WriteCard("card.ps", card);
 
   for (const std::optional<int> slot : {std::optional<int>{}, std::optional<int>{5}}) {
     SCOPED_TRACE(slot ? "--slot 5" : "all slots");
     const QString out = ws.Path("out.png");
-    ASSERT_TRUE(Exited(RunCli(QStringList{"export", card_path, out} + SlotArgs(slot)), 0));
+    ASSERT_TRUE(Exited(RunCli(QStringList{"export", cardPath, out} + SlotArgs(slot)), 0));
     const QByteArray file = ReadAll(out);
     ASSERT_GT(file.size(), 25);
     EXPECT_EQ(3, file[25]) << "PNG colour type: palette";
@@ -50,10 +50,10 @@ TEST(CliExportTest, WritesAnIndexedPngOfCodesWithTheEditorColourTable) {
     ASSERT_EQ(QSize(slot ? 32 : 256, 32), image.size());
     const QList<QRgb> table = image.colorTable();
     ASSERT_EQ(16, table.size());
-    const QRgb expected_table[16] = {0x008600, 0x202020, 0x808080, 0xC0C0C0, 0xFFFFFF, 0xC87C28,
-                                     0xD88C28, 0xE0AC38, 0xF0D448, 0xF0EC50, 0xF8FC70, 0xF0FC88,
-                                     0xE8FCA8, 0xE8FCC8, 0x000000, 0x000000};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(0xFF000000u | expected_table[i], table[i]) << i;
+    const QRgb expectedTable[16] = {0x008600, 0x202020, 0x808080, 0xC0C0C0, 0xFFFFFF, 0xC87C28,
+                                    0xD88C28, 0xE0AC38, 0xF0D448, 0xF0EC50, 0xF8FC70, 0xF0FC88,
+                                    0xE8FCA8, 0xE8FCC8, 0x000000, 0x000000};
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(0xFF000000u | expectedTable[i], table[i]) << i;
 
     int wrong = 0;
     for (int y = 0; y < 32; ++y) {
@@ -92,9 +92,9 @@ TEST(CliImportTest, OneSlotRoundTripChangesOnlyThatSlotsArrowBytes) {
     ASSERT_TRUE(Exited(RunCli(QStringList{"import", target, sheet} + SlotArgs(slot)), 0));
 
     CardBytes expected = ScrambledCard();
-    const CardBytes source_card = SourceCard();
+    const CardBytes sourceCard = SourceCard();
     std::memcpy(expected.data() + ArrowOffset(kBlock, slot),
-                source_card.data() + ArrowOffset(kBlock, slot), 512);
+                sourceCard.data() + ArrowOffset(kBlock, slot), 512);
     EXPECT_EQ(ToBytes(expected), ReadAll(target));
   }
 }
@@ -120,35 +120,35 @@ TEST(CliImportTest, TrueColourPngTakesExactEditorColoursAsCodes) {
       }
     }
     const QString png = ws.WriteImage("colours.png", image);
-    const QString card_path = ws.WriteCard("card.ps", SourceCard());
-    ASSERT_TRUE(Exited(RunCli({"import", card_path, png, "--slot=6"}), 0));
+    const QString cardPath = ws.WriteCard("card.ps", SourceCard());
+    ASSERT_TRUE(Exited(RunCli({"import", cardPath, png, "--slot=6"}), 0));
 
-    const CardBytes after = CardOf(ReadAll(card_path));
+    const CardBytes after = CardOf(ReadAll(cardPath));
     std::array<Picture, kSlots> arrows;
     DecodeArrows(after, kBlock, arrows);
     EXPECT_EQ(PictureToText(picture), PictureToText(arrows[6]));
     CardBytes others = after;
-    const CardBytes source_card = SourceCard();
-    std::memcpy(others.data() + ArrowOffset(kBlock, 6), source_card.data() + ArrowOffset(kBlock, 6),
+    const CardBytes sourceCard = SourceCard();
+    std::memcpy(others.data() + ArrowOffset(kBlock, 6), sourceCard.data() + ArrowOffset(kBlock, 6),
                 512);
-    EXPECT_EQ(ToBytes(source_card), ToBytes(others)) << "a byte outside slot 6 changed";
+    EXPECT_EQ(ToBytes(sourceCard), ToBytes(others)) << "a byte outside slot 6 changed";
   }
 }
 
 TEST(CliImportTest, DryRunReportsTheChangeAndWritesNothing) {
   Workspace ws;
-  const QString card_path = ws.WriteCard("card.ps", SourceCard());
+  const QString cardPath = ws.WriteCard("card.ps", SourceCard());
   const QString sheet = ws.Path("slot4.png");
-  ASSERT_TRUE(Exited(RunCli({"export", card_path, sheet, "--slot", "4"}), 0));
+  ASSERT_TRUE(Exited(RunCli({"export", cardPath, sheet, "--slot", "4"}), 0));
   QImage image(sheet);
   for (const int x : {0, 9, 31}) image.setPixel(x, 7, (image.pixelIndex(x, 7) + 1) % 16);
   image.save(sheet, "PNG");
   const QStringList before = ws.Entries();
 
-  const CliRun run = RunCli({"import", "--dry-run", "--slot=4", card_path, sheet});
+  const CliRun run = RunCli({"import", "--dry-run", "--slot=4", cardPath, sheet});
   ASSERT_TRUE(Exited(run, 0));
   EXPECT_TRUE(run.Out.contains("slot 4 ←(2P): 3 ")) << run.Out.toStdString();
-  EXPECT_EQ(ToBytes(SourceCard()), ReadAll(card_path));
+  EXPECT_EQ(ToBytes(SourceCard()), ReadAll(cardPath));
   EXPECT_EQ(before, ws.Entries());
 }
 
@@ -224,15 +224,15 @@ TEST(CliImportTest, RefusedPicturesLeaveTheCardUntouched) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Workspace ws;
-    const QString card_path = ws.WriteCard("card.ps", SourceCard());
+    const QString cardPath = ws.WriteCard("card.ps", SourceCard());
     const QString png = c.make(ws);
     const QStringList before = ws.Entries();
 
-    const CliRun run = RunCli(QStringList{"import", card_path, png} + c.args);
+    const CliRun run = RunCli(QStringList{"import", cardPath, png} + c.args);
     ASSERT_TRUE(Exited(run, 1));
     EXPECT_TRUE(run.Err.contains(c.message)) << run.Err.toStdString();
     EXPECT_EQ(1, run.Err.count('\n')) << run.Err.toStdString();
-    EXPECT_EQ(ToBytes(SourceCard()), ReadAll(card_path));
+    EXPECT_EQ(ToBytes(SourceCard()), ReadAll(cardPath));
     EXPECT_EQ(before, ws.Entries());
   }
 }
@@ -261,21 +261,21 @@ TEST(CliImportTest, RefusesCardsItCannotRewriteWhole) {
 
 TEST(CliExportTest, OutputsThatCannotBeWrittenFailWithoutHarm) {
   Workspace ws;
-  const QString card_path = ws.WriteCard("card.ps", SourceCard());
+  const QString cardPath = ws.WriteCard("card.ps", SourceCard());
   const struct {
     QString out;
     QString message;
   } cases[] = {
       {ws.Path("no-such-folder/out.png"), "cannot write file"},
-      {card_path, "overwrite the card"},
+      {cardPath, "overwrite the card"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.out.toStdString());
     for (const char* command : {"export", "preview"}) {
-      const CliRun run = RunCli({command, card_path, c.out});
+      const CliRun run = RunCli({command, cardPath, c.out});
       ASSERT_TRUE(Exited(run, 1));
       EXPECT_TRUE(run.Err.contains(c.message)) << run.Err.toStdString();
-      EXPECT_EQ(ToBytes(SourceCard()), ReadAll(card_path));
+      EXPECT_EQ(ToBytes(SourceCard()), ReadAll(cardPath));
     }
   }
 }

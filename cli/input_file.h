@@ -1,0 +1,32 @@
+// Reading the files named on the command line: only regular files (or standard
+// input for "-"), each with a bound of the program's own.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "cli/messages.h"
+#include "core/file_access.h"
+
+namespace zantle::cli {
+
+// A picture sheet is a few kilobytes; a file far larger is not one.
+inline constexpr qint64 kMaxPictureFile = 16 * 1024 * 1024;
+
+// The name that stands for standard input (as PIC) and standard output (as OUT).
+inline const QString kStandardStream = QStringLiteral("-");
+
+// Reads the picture at `path`, or standard input when it is "-", refusing
+// anything past kMaxPictureFile bytes (at most one byte more is read).
+std::optional<Failure> ReadPicture(const QString& path, QByteArray& bytes);
+
+// Why the file at `path` could not be read: missing, a folder, not a regular file,
+// no rights, or the system's reason.
+Failure ReadFailure(const QString& path, const FileError& error);
+
+// The system's reason for a failed call, in English, or empty when the program
+// refused by itself.
+QString SystemReason(const FileError& error);
+
+}  // namespace zantle::cli
