@@ -1,18 +1,13 @@
 #include "ui/help_window.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
-#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,45 +15,16 @@ namespace zantle {
 
 namespace {
 
-const QString kHelpFileName = QStringLiteral("Zantle.html");
-
-QString PlainTextOf(const QString& html) {
-  return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
-}
-
-// Folds full-width letters and digits, half-width katakana and case, so that what
-// the user types matches however the document spells it.
-QString SearchForm(const QString& text) {
-  return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
-}
-
 // The help window on screen, if any.
 QPointer<HelpWindow>& OpenWindow() {
   static QPointer<HelpWindow> window;
   return window;
 }
 
-// Reads AppDir + "Zantle.html"; on failure `error` says why.
-bool ReadHelpFile(const QString& path, QString* html, QString* error) {
-  const QString shown = QDir::toNativeSeparators(path);
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    if (error) *error = QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(shown);
-    return false;
-  }
-  QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown);
-    return false;
-  }
-  *html = QString::fromUtf8(file.readAll());
-  return true;
-}
-
 // Opens the help window (a new one, or the one already up) on the current help
 // file; nullptr when the file cannot be read.
 HelpWindow* PrepareWindow(QWidget* parent, const QString& appDir, QString* error) {
-  const QString path = appDir + kHelpFileName;
+  const QString path = HelpFilePath(appDir);
   QString html;
   if (!ReadHelpFile(path, &html, error)) return nullptr;
   QPointer<HelpWindow>& window = OpenWindow();
@@ -74,40 +40,6 @@ void Present(HelpWindow* window) {
 }
 
 }  // namespace
-
-QList<HelpTopic> HelpTopicsOf(const QString& html) {
-  static const QRegularExpression heading(
-      QStringLiteral(R"re(<h2\b[^>]*\bid\s*=\s*"([^"]+)"[^>]*>(.*?)</h2\s*>)re"),
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression bodyEnd(QStringLiteral("</body\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  QList<QRegularExpressionMatch> headings;
-  for (auto it = heading.globalMatch(html); it.hasNext();) headings << it.next();
-  qsizetype end = html.indexOf(bodyEnd);
-  if (end < 0) end = html.size();
-
-  QList<HelpTopic> topics;
-  for (qsizetype i = 0; i < headings.size(); ++i) {
-    const QRegularExpressionMatch& m = headings[i];
-    const qsizetype from = m.capturedEnd();
-    const qsizetype to = i + 1 < headings.size() ? headings[i + 1].capturedStart() : end;
-    topics.push_back({m.captured(1), PlainTextOf(m.captured(2)),
-                      PlainTextOf(html.mid(from, std::max<qsizetype>(0, to - from)))});
-  }
-  return topics;
-}
-
-QList<HelpTopic> FindHelpTopics(const QList<HelpTopic>& topics, const QString& query) {
-  const QStringList words = SearchForm(query).simplified().split(u' ', Qt::SkipEmptyParts);
-  QList<HelpTopic> found;
-  for (const HelpTopic& topic : topics) {
-    const QString haystack = SearchForm(topic.Title + u'\n' + topic.Text);
-    const bool all = std::all_of(words.begin(), words.end(),
-                                 [&](const QString& word) { return haystack.contains(word); });
-    if (all) found.push_back(topic);
-  }
-  return found;
-}
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),

@@ -1,33 +1,20 @@
 // The program's help window: shows the Japanese help document AppDir + "Zantle.html"
-// at its contents, at one of its topics or at a search page. One help window at a
-// time: a second request raises the open one.
+// at its contents, at one of its topics or at a search page listing the topics
+// that FindHelpTopics finds. One help window at a time: a second request raises
+// the open one.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+#include "editor/help_topics.h"
+
 class QLineEdit;
 class QStackedWidget;
 class QTextBrowser;
 
 namespace zantle {
-
-// A topic of the help document: an <h2 id="..."> heading and everything up to the
-// next such heading, as plain text.
-struct HelpTopic {
-  QString Anchor;
-  QString Title;
-  QString Text;
-};
-
-// The topics of a help document, in document order.
-QList<HelpTopic> HelpTopicsOf(const QString& html);
-
-// The topics whose title or text contains every word of `query` (words split at
-// blanks, ideographic blanks included; case ignored). Every topic for a query
-// without words.
-QList<HelpTopic> FindHelpTopics(const QList<HelpTopic>& topics, const QString& query);
 
 class HelpWindow : public QWidget {
   Q_OBJECT

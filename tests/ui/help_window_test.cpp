@@ -148,24 +148,5 @@ TEST_F(HelpWindowTest, AMissingOrUnreadableFileIsReportedWithoutAWindow) {
   }
 }
 
-TEST(ShippedHelpTest, TheContentsListLinksEveryTopic) {
-  QFile file(testing::SourceDir() + "/data/Zantle.html");
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString html = QString::fromUtf8(file.readAll());
-  const QList<HelpTopic> topics = HelpTopicsOf(html);
-  ASSERT_GE(topics.size(), 5);
-  for (const HelpTopic& topic : topics) {
-    SCOPED_TRACE(topic.Anchor.toStdString());
-    EXPECT_FALSE(topic.Title.isEmpty());
-    EXPECT_FALSE(topic.Text.isEmpty());
-    if (topic.Anchor != QLatin1String("contents")) {
-      EXPECT_TRUE(html.contains(QStringLiteral("href=\"#%1\"").arg(topic.Anchor)));
-    }
-  }
-  EXPECT_EQ(topics.front().Anchor, QStringLiteral("contents"));
-  EXPECT_TRUE(std::any_of(topics.begin(), topics.end(),
-                          [](const HelpTopic& t) { return t.Anchor == "feedback"; }));
-}
-
 }  // namespace
 }  // namespace zantle

@@ -1,0 +1,125 @@
+// The help document as data: its topics, their plain text and the search.
+#include "editor/help_topics.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+#include "tests/support/fixtures.h"
+
+namespace zantle {
+namespace {
+
+const char kHelp[] = R"(<html><head><title>t</title><style>h2 { color: blue; }</style></head>
+<body>
+<h1>Zantle</h1><p>前書き</p>
+<h2 id="pens">ペンと<b>パレット</b></h2>
+<p>左ボタンと<br>右ボタン&amp;虹色。</p>
+<table><tr><th>色</th><td>GET</td></tr></table>
+<h2 class="x" id="cards">ｶｰﾄﾞ　ファイル</h2>
+<ul><li>開く</li><li>保存</li></ul>
+</body>
+<p>本文の外</p></html>)";
+
+TEST(HelpTopicsTest, EachSecondLevelHeadingStartsATopicThatEndsAtTheNextOrAtTheBodyEnd) {
+  const QList<HelpTopic> topics = HelpTopicsOf(QString::fromUtf8(kHelp));
+  ASSERT_EQ(topics.size(), 2);
+  EXPECT_EQ(topics[0].Anchor, "pens");
+  EXPECT_EQ(topics[0].Title, QStringLiteral("ペンとパレット"));
+  EXPECT_EQ(topics[0].Text, QStringLiteral("左ボタンと 右ボタン&虹色。 色 GET"));
+  EXPECT_EQ(topics[1].Anchor, "cards");
+  EXPECT_EQ(topics[1].Title, QStringLiteral("ｶｰﾄﾞ ファイル"));  // the ideographic blank too
+  EXPECT_EQ(topics[1].Text, QStringLiteral("開く 保存"));
+}
+
+TEST(HelpTopicsTest, PlainTextPartsWordsAtBlocksOnlyAndDecodesReferences) {
+  const struct {
+    const char* html;
+    const char* text;
+  } cases[] = {
+      {"a<b>b</b><i>c</i>", "abc"},
+      {"<p>a</p><p>b</p>", "a b"},
+      {"a<br>b<br/>c", "a b c"},
+      {"<ul><li>a<li>b</ul>", "a b"},
+      {"<tr><td>a</td><td>b</td></tr>", "a b"},
+      {"  a \n\t b  ", "a b"},
+      {"&lt;&gt;&amp;&quot;&apos;", "<>&\"'"},
+      {"&#65;&#x42;&#X43;", "ABC"},
+      {"a&nbsp;b", "a b"},
+      {"a&unknown;b &#0; &", "a&unknown;b &#0; &"},
+      {"a<!-- not shown -->b", "ab"},
+      {"a<style>p { }</style>b<script>x()</script>c", "abc"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlainTextOfHtml(QString::fromUtf8(c.html)), QString::fromUtf8(c.text)) << c.html;
+  }
+}
+
+TEST(HelpTopicsTest, SearchNeedsEveryWordAndIgnoresWidthAndCase) {
+  const QList<HelpTopic> topics = HelpTopicsOf(QString::fromUtf8(kHelp));
+  const struct {
+    const char* query;
+    QStringList anchors;
+  } cases[] = {
+      {"虹色", {"pens"}},
+      {"パレット", {"pens"}},         // in the title only
+      {"get", {"pens"}},              // case
+      {"ＧＥＴ", {"pens"}},           // full-width letters
+      {"カード", {"cards"}},          // the title spells it in half-width katakana
+      {"ファイル　開く", {"cards"}},  // ideographic blank between the words
+      {"ボタン 保存", {}},            // the words are in different topics
+      {"前書き", {}},                 // before the first topic
+      {"本文の外", {}},               // after the body
+      {"", {"pens", "cards"}},
+      {" 　", {"pens", "cards"}},
+  };
+  for (const auto& c : cases) {
+    QStringList found;
+    for (const HelpTopic& t : FindHelpTopics(topics, QString::fromUtf8(c.query))) found << t.Anchor;
+    EXPECT_EQ(found, c.anchors) << c.query;
+  }
+}
+
+TEST(HelpFileTest, ReadsUtf8AndSaysWhyItCannot) {
+  testing::DataDir dir;
+  ASSERT_TRUE(dir.Write("Zantle.html", QByteArray("<p>ヘルプ</p>")));
+  const QString path = HelpFilePath(dir.Path());
+  EXPECT_EQ(path, dir.Path() + "Zantle.html");
+  QString html;
+  QString error;
+  ASSERT_TRUE(ReadHelpFile(path, &html, &error));
+  EXPECT_EQ(html, QStringLiteral("<p>ヘルプ</p>"));
+
+  const QString shown = QDir::toNativeSeparators(path);
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_FALSE(ReadHelpFile(path, &html, &error));
+  EXPECT_EQ(error, QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(shown));
+  ASSERT_TRUE(QDir(dir.Path()).mkdir("Zantle.html"));
+  EXPECT_FALSE(ReadHelpFile(path, &html, nullptr));
+  EXPECT_FALSE(ReadHelpFile(path, &html, &error));
+  EXPECT_EQ(error, QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown));
+}
+
+TEST(ShippedHelpTest, TheContentsListLinksEveryTopic) {
+  QFile file(testing::SourceDir() + "/data/Zantle.html");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(file.readAll());
+  const QList<HelpTopic> topics = HelpTopicsOf(html);
+  ASSERT_GE(topics.size(), 5);
+  for (const HelpTopic& topic : topics) {
+    SCOPED_TRACE(topic.Anchor.toStdString());
+    EXPECT_FALSE(topic.Title.isEmpty());
+    EXPECT_FALSE(topic.Text.isEmpty());
+    if (topic.Anchor != QLatin1String("contents")) {
+      EXPECT_TRUE(html.contains(QStringLiteral("href=\"#%1\"").arg(topic.Anchor)));
+    }
+  }
+  EXPECT_EQ(topics.front().Anchor, QStringLiteral("contents"));
+  EXPECT_TRUE(std::any_of(topics.begin(), topics.end(),
+                          [](const HelpTopic& t) { return t.Anchor == "feedback"; }));
+}
+
+}  // namespace
+}  // namespace zantle
