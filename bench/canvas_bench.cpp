@@ -9,6 +9,7 @@
 #include "canvas/drawing_tools.h"
 #include "canvas/flood_fill.h"
 #include "canvas/transforms.h"
+#include "tests/support/recording_shell.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/main_window.h"
 
@@ -70,7 +71,7 @@ BENCHMARK(FreehandMove)->Name("Canvas/FreehandMove")->Unit(benchmark::kMicroseco
 void FloodFillFullCanvas(benchmark::State& st) {
   const auto state = StartedState();
   if (!state) return st.SkipWithError("start-up failed");
-  QuietShell shell;
+  testing::RecordingShell shell;
   state->Canvas.fill(0);
   const ColourIndex pens[] = {5, 6};
   long fills = 0;
@@ -89,7 +90,7 @@ template <void (*Transform)(AppState&, Shell&)>
 void TransformWithSnapshot(benchmark::State& st) {
   const auto state = StartedState();
   if (!state) return st.SkipWithError("start-up failed");
-  QuietShell shell;
+  testing::RecordingShell shell;
   const std::size_t before = state->UndoStack.size();
   long runs = 0;
   for (auto _ : st) {

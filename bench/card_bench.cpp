@@ -46,12 +46,12 @@ void Open(benchmark::State& st) {
   if (!QFile::copy(ProgramDir() + QStringLiteral("emptymc.dat"), path)) {
     return st.SkipWithError("no card file to open");
   }
-  const int messages = *editor->Messages;
+  const std::size_t messages = editor->Script.Messages.size();
   for (auto _ : st) {
     LoadPaintFile(*editor->State, *editor->Window, path);
     RunPendingRepaints();
   }
-  if (*editor->Messages != messages || editor->State->CurrentPath != path) {
+  if (editor->Script.Messages.size() != messages || editor->State->CurrentPath != path) {
     st.SkipWithError("the card was not opened");
   }
 }

@@ -7,23 +7,13 @@
 #include <QWindow>
 
 #include "editor/document_store.h"
+#include "tests/support/scripted_dialogs.h"
 #include "ui/canvas_view_widget.h"
-#include "ui/dialogs.h"
 #include "ui/main_window.h"
 
 namespace zantle::bench {
 
 namespace {
-
-// Answers every box at once; a row checks `messages` to see that nothing failed.
-class QuietDialogs : public Dialogs {
- public:
-  int messages = 0;
-  void ShowMessage(MessageIcon, const QString&, const QString&) override { ++messages; }
-  Answer Ask(const Question& question) override { return question.Default; }
-  std::optional<QString> ChooseOpenFile() override { return std::nullopt; }
-  std::optional<QString> ChooseSaveFile() override { return std::nullopt; }
-};
 
 std::unique_ptr<EditorWindow>& WindowSlot() {
   static std::unique_ptr<EditorWindow> slot;
@@ -38,7 +28,7 @@ QString ProgramDir() {
 
 std::unique_ptr<AppState> StartedState() {
   auto state = std::make_unique<AppState>();
-  QuietShell shell;
+  testing::RecordingShell shell;
   if (!StartUp(*state, shell, ProgramDir(), QString())) return nullptr;
   return state;
 }
@@ -48,9 +38,8 @@ EditorWindow* SharedWindow() {
   if (slot) return slot.get();
   auto editor = std::make_unique<EditorWindow>();
   editor->State = std::make_unique<AppState>();
-  auto dialogs = std::make_unique<QuietDialogs>();
-  editor->Messages = &dialogs->messages;
-  editor->Window = std::make_unique<MainWindow>(*editor->State, std::move(dialogs));
+  editor->Window = std::make_unique<MainWindow>(
+      *editor->State, std::make_unique<testing::ScriptedDialogs>(editor->Script));
   if (!StartUp(*editor->State, *editor->Window, ProgramDir(), QString())) return nullptr;
   editor->Window->show();
   if (!WaitExposed(editor->Window.get())) return nullptr;

@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "core/shell.h"
 #include "core/state.h"
+#include "tests/support/recording_shell.h"
 
 class QWidget;
 
@@ -19,28 +19,6 @@ class MainWindow;
 
 namespace zantle::bench {
 
-// A Shell that shows nothing, for the rows that time the model alone. It counts the
-// message boxes the model asked for, so that a row can tell a failed operation.
-class QuietShell : public Shell {
- public:
-  int Messages = 0;
-  void SetCaption(const QString&) override {}
-  void SetBusy(bool) override {}
-  void ShowMessage(MessageIcon, const QString&, const QString&) override { ++Messages; }
-  Answer Ask(const Question&) override { return Answer::Yes; }
-  std::optional<QString> ChooseOpenFile() override { return std::nullopt; }
-  std::optional<QString> ChooseSaveFile() override { return std::nullopt; }
-  void RefreshView() override {}
-  void RepaintThumb(int) override {}
-  void ShowPickFrame(int) override {}
-  void SetUndoEnabled(bool) override {}
-  void SetRedoEnabled(bool) override {}
-  void ShowStatus(const QString&) override {}
-  void MarkCurrentTool() override {}
-  void UpdateCursorReadout(int, int) override {}
-  void OpenPreview() override {}
-};
-
 // The folder of this executable, with a trailing separator: AppDir of the rows.
 QString ProgramDir();
 
@@ -49,13 +27,13 @@ QString ProgramDir();
 std::unique_ptr<AppState> StartedState();
 
 // The main window after StartUp, shown and exposed, its message boxes and file
-// dialogs replaced by ones that show nothing. Made at first use and kept until
+// dialogs answered by Script (defaults, cancelled dialogs). Made at first use and kept until
 // ReleaseWindow(), so that the window rows share one window.
 struct EditorWindow {
   std::unique_ptr<AppState> State;
+  testing::RecordingShell Script;  // answers and records the window's boxes and dialogs
   std::unique_ptr<MainWindow> Window;
   CanvasViewWidget* View = nullptr;  // the zoomed view inside Window
-  int* Messages = nullptr;           // message boxes asked for since the window was made
 };
 EditorWindow* SharedWindow();
 void ReleaseWindow();

@@ -20,10 +20,12 @@
 #include "core/state.h"
 #include "editor/document_store.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/fuzz_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace zantle::fuzzing {
 namespace {
+
+using testing::RecordingShell;
 
 using ArrowSet = std::array<Picture, kSlots>;
 
@@ -82,7 +84,7 @@ const Fixture& Setup() {
     AppState& s = *fx->NewPaintState;
     s.PaintSignature = MakePaintSignature();
     s.AppDir = fx->Dir;
-    FuzzShell shell;
+    RecordingShell shell;
     if (!NewPaint(s, shell)) Fail("the template makes no new paint", __FILE__, __LINE__);
     return fx;
   }();
@@ -124,7 +126,7 @@ void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t s
   const bool titled = flags & 1;
   if (titled) state->CurrentPath = fx.PreviousPath;
   state->Dirty = flags & 2;
-  FuzzShell shell;
+  RecordingShell shell;
   shell.Caption = titled ? "Zantle - " + fx.PreviousPath : "Zantle - 新規ペイントデータ";
   *saved = *state;
   const AppState& before = *saved;
@@ -132,7 +134,7 @@ void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t s
 
   LoadPaintFile(*state, shell, fx.CardPath);
 
-  FUZZ_REQUIRE(shell.Busy == 0);
+  FUZZ_REQUIRE(shell.BusyOn == shell.BusyOff);
   FUZZ_REQUIRE(state->Dirty == before.Dirty);
   const int block = ReferenceFind(padded);
   if (block >= 1 && size > 0) {
@@ -183,7 +185,7 @@ void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t s
     FUZZ_REQUIRE(WriteBytes(fx.SavePath, old.data(), old.size()));
   }
   if (state->CurrentPath.isEmpty()) {
-    shell.SaveName = fx.SavePath;
+    shell.SaveFiles.push_back(fx.SavePath);
   } else {
     state->CurrentPath = fx.SavePath;
   }

@@ -1,5 +1,7 @@
-// A Shell for tests: records what the model asked to show and answers dialogs and
-// questions from scripted queues.
+// The Shell that stands in for the window wherever the model runs without one: the
+// tests, the benchmark rows and the fuzz targets. It shows nothing; it records what
+// the model asked to show and answers dialogs and questions from scripted queues.
+// QtCore only and no test framework, so that every one of them can link it.
 #pragma once
 
 #include <QString>

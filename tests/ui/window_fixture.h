@@ -9,25 +9,10 @@
 
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
-#include "ui/dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
 namespace zantle::testing {
-
-// Hands the window's dialog requests to a RecordingShell (answers and records).
-class ScriptedDialogs : public Dialogs {
- public:
-  explicit ScriptedDialogs(RecordingShell& script) : script_(script) {}
-  void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override {
-    script_.ShowMessage(icon, title, text);
-  }
-  Answer Ask(const Question& question) override { return script_.Ask(question); }
-  std::optional<QString> ChooseOpenFile() override { return script_.ChooseOpenFile(); }
-  std::optional<QString> ChooseSaveFile() override { return script_.ChooseSaveFile(); }
-
- private:
-  RecordingShell& script_;
-};
 
 class WindowTest : public ::testing::Test {
  protected:
