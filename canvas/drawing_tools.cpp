@@ -23,51 +23,17 @@ ColourIndex PenOf(const AppState& state, unsigned buttons) {
   return state.PenColours[(buttons & kLeftButton) != 0 ? 0 : 1];
 }
 
-// Points are signed 16-bit; a release far outside the view is cut down to that.
-Cell Clamped(Cell c) {
-  return {std::clamp(c.x, -32768, 32767), std::clamp(c.y, -32768, 32767)};
-}
-
 int Radius(Cell a, Cell b) {
   return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
 }
 
-// The rubber band of `tool` for DragStart and DragEnd, in invert mode and without
-// a fill. Drawing it a second time erases it.
-void DrawBand(AppState& state, int tool) {
+// The figure of `tool` from DragStart to DragEnd on the actual-size surface, drawn
+// in `mode` with `colour`; a circle's inside takes the surface's fill colour when
+// `fill` is solid. A point marks a figure of no size (a == b).
+void DrawFigure(AppState& state, int tool, DrawMode mode, FillStyle fill, Rgb colour) {
   Surface& surface = state.DrawTmp;
-  surface.Mode = DrawMode::Invert;
-  surface.Fill = FillStyle::Transparent;
-  const Cell a = state.DragStart;
-  const Cell b = state.DragEnd;
-  switch (tool) {
-    case kToolLine:
-      DrawLine(surface, a, b, 0);
-      DrawPoint(surface, b, 0);
-      break;
-    case kToolBox:
-    case kToolFilledBox:
-      if (tool == kToolBox) {
-        DrawBoxOutline(surface, a, b, 0);
-      } else {
-        DrawFilledBox(surface, a, b, 0);
-      }
-      if (a == b) DrawPoint(surface, b, 0);
-      break;
-    case kToolCircle:
-    case kToolFilledCircle:
-      if (Radius(a, b) == 0) DrawPoint(surface, b, 0);
-      DrawCircle(surface, a, Radius(a, b), 0);
-      break;
-    default:
-      break;
-  }
-}
-
-// The final shape of `tool` for DragStart and DragEnd, in copy mode.
-void DrawShape(AppState& state, int tool, Rgb colour) {
-  Surface& surface = state.DrawTmp;
-  surface.Mode = DrawMode::Copy;
+  surface.Mode = mode;
+  surface.Fill = fill;
   const Cell a = state.DragStart;
   const Cell b = state.DragEnd;
   switch (tool) {
@@ -86,13 +52,18 @@ void DrawShape(AppState& state, int tool, Rgb colour) {
       break;
     case kToolCircle:
     case kToolFilledCircle:
-      if (Radius(a, b) == 0) DrawPoint(surface, a, colour);
-      if (tool == kToolFilledCircle) surface.Fill = FillStyle::Solid;
+      if (Radius(a, b) == 0) DrawPoint(surface, b, colour);
       DrawCircle(surface, a, Radius(a, b), colour);
       break;
     default:
       break;
   }
+}
+
+// The rubber band of `tool`: inverted and without a fill, so that drawing it a
+// second time erases it.
+void DrawBand(AppState& state, int tool) {
+  DrawFigure(state, tool, DrawMode::Invert, FillStyle::Transparent, 0);
 }
 
 void PaintFreehand(AppState& state, Cell cell, ColourIndex pen) {
@@ -161,8 +132,10 @@ void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button) {
     if (state.GestureOpen && IsShapeTool(state.GestureTool)) {
       DrawBand(state, state.GestureTool);
       state.GestureOpen = false;
-      state.DragEnd = Clamped(cell);
-      DrawShape(state, state.GestureTool, DisplayColour(PenOf(state, button)));
+      state.DragEnd = ClampedToInt16(cell);
+      const int tool = state.GestureTool;
+      const FillStyle fill = tool == kToolFilledCircle ? FillStyle::Solid : FillStyle::Transparent;
+      DrawFigure(state, tool, DrawMode::Copy, fill, DisplayColour(PenOf(state, button)));
       ReadBackCanvas(state);
     }
     CancelGesture(state);

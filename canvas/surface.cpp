@@ -11,15 +11,6 @@ namespace {
 // then paint each of them once, whatever the algorithm visits twice.
 using Cover = std::bitset<kPixels>;
 
-// Points are signed 16-bit; clamping keeps far-off release points from overflowing
-// the integer arithmetic below.
-constexpr int kPointMin = -32768;
-constexpr int kPointMax = 32767;
-
-Cell Clamped(Cell c) {
-  return {std::clamp(c.x, kPointMin, kPointMax), std::clamp(c.y, kPointMin, kPointMax)};
-}
-
 void Mark(Cover& cover, long long x, long long y) {
   if (x >= 0 && x < kSide && y >= 0 && y < kSide) {
     cover.set(PixelIndex(static_cast<int>(x), static_cast<int>(y)));
@@ -44,6 +35,10 @@ int LastInside(int hi) {
 
 }  // namespace
 
+Cell ClampedToInt16(Cell c) {
+  return {std::clamp(c.x, kInt16Min, kInt16Max), std::clamp(c.y, kInt16Min, kInt16Max)};
+}
+
 void DrawPoint(Surface& surface, Cell p, Rgb colour) {
   Cover cover;
   Mark(cover, p.x, p.y);
@@ -51,8 +46,8 @@ void DrawPoint(Surface& surface, Cell p, Rgb colour) {
 }
 
 void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour) {
-  a = Clamped(a);
-  b = Clamped(b);
+  a = ClampedToInt16(a);
+  b = ClampedToInt16(b);
   Cover cover;
   const int dx = std::abs(b.x - a.x);
   const int dy = -std::abs(b.y - a.y);
@@ -103,8 +98,8 @@ void DrawFilledBox(Surface& surface, Cell a, Cell b, Rgb colour) {
 
 void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour) {
   if (r <= 0) return;
-  r = std::min(r, kPointMax - kPointMin);
-  centre = Clamped(centre);
+  r = std::min(r, kInt16Max - kInt16Min);
+  centre = ClampedToInt16(centre);
   const long long cx = centre.x, cy = centre.y;
   Cover outline;
   // Per canvas row: the largest |dx| of an outline pixel on it, -1 for none.

@@ -8,6 +8,13 @@
 
 namespace zantle {
 
+// Points are signed 16-bit: a cell far outside the view (a release point, a circle's
+// centre) is cut down to that range, which keeps the figure arithmetic below from
+// overflowing. Cells inside it are returned as they are.
+inline constexpr int kInt16Min = -32768;
+inline constexpr int kInt16Max = 32767;
+Cell ClampedToInt16(Cell c);
+
 void DrawPoint(Surface& surface, Cell p, Rgb colour);
 // The line from a to b, a included and b left out (Bresenham); nothing when a == b.
 void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour);
