@@ -81,8 +81,8 @@ AboutBox::AboutBox(QWidget* parent, std::function<void()> onClosed, const QStrin
   blue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
   title->setPalette(blue);
 
-  QLabel* version =
-      AddLabel(this, "lblVersion", QStringLiteral("Version 1.10c"), {104, 52, 259, 15}, right);
+  QLabel* version = AddLabel(this, "lblVersion", QStringLiteral("Version " ZANTLE_VERSION),
+                             {104, 52, 259, 15}, right);
   QFont bold = base;
   bold.setBold(true);
   version->setFont(bold);

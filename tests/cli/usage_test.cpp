@@ -15,6 +15,14 @@ TEST(CliUsageTest, HelpGoesToStdoutWithExitZero) {
   }
 }
 
+// The one version of the program: the About box reads "Version 1.10c" too.
+TEST(CliUsageTest, VersionIsTheProgramsOneVersion) {
+  const CliRun run = RunCli({"--version"});
+  ASSERT_TRUE(Exited(run, 0));
+  EXPECT_EQ("zantle-cli 1.10c\n", run.Out);
+  EXPECT_TRUE(run.Err.isEmpty());
+}
+
 TEST(CliUsageTest, UsageErrorsExitTwoWithAReasonAndAHint) {
   const struct {
     QStringList args;
