@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them all headless.
+# UndefinedBehaviorSanitizer and runs them all headless, then checks the Debian
+# package and runs the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test fuzz
@@ -29,3 +30,7 @@ ctest --test-dir build-tests --output-on-failure --no-tests=error -j2
 # The fuzz targets, built with clang in fuzz-build/, each for a short bounded time
 # on the committed seed corpus; a finding fails the run.
 ./fuzz.sh 15
+
+# The Debian package: built by package.sh (Release, build-package/), unpacked into
+# a temporary folder and checked; nothing is installed into the machine.
+tests/package/check_package.sh

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: tools/install-deps.sh [build|test|bench|fuzz|shots|all]...
+# Usage: tools/install-deps.sh [build|test|bench|fuzz|shots|package|all]...
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -9,6 +9,9 @@ test=(libgtest-dev googletest xvfb xauth xdotool clang-format)
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-14-dev)
 shots=(xvfb xauth xdotool imagemagick)
+# Making and checking the Debian package.
+package=(dpkg-dev binutils desktop-file-utils appstream shared-mime-info libglib2.0-bin
+         man-db lintian)
 
 wanted=("${build[@]}")
 for what in "$@"; do
@@ -18,7 +21,8 @@ for what in "$@"; do
     bench) wanted+=("${bench[@]}") ;;
     fuzz) wanted+=("${fuzz[@]}") ;;
     shots) wanted+=("${shots[@]}") ;;
-    all) wanted+=("${test[@]}" "${bench[@]}" "${fuzz[@]}" "${shots[@]}") ;;
+    package) wanted+=("${package[@]}") ;;
+    all) wanted+=("${test[@]}" "${bench[@]}" "${fuzz[@]}" "${shots[@]}" "${package[@]}") ;;
     *) echo "install-deps: unknown set '$what'" >&2; exit 2 ;;
   esac
 done
