@@ -1,11 +1,11 @@
 #include "canvas/colour_table.h"
 #include "cli/arrow_sheet.h"
+#include "cli/png_reader.h"
 #include "cli/png_structure.h"
 
 namespace zantle::cli {
 namespace {
 
-constexpr int kPngColourTypeIndexed = 3;
 constexpr int kListedPixels = 5;  // offending pixels named in a refusal
 
 // Collects offending pixels in reading order: the first few by position, and
@@ -32,36 +32,42 @@ QString Hex(quint64 value, int digits) {
   return QStringLiteral("%1").arg(value, digits, 16, QChar('0')).toUpper();
 }
 
-// Codes of an indexed image: the index itself, 0-15.
-std::optional<Failure> IndexedCodes(const QImage& image, const QString& path,
+// Codes of an indexed image: the raw index itself, as the file stores it. An
+// index past the end of the palette is a damaged picture, one above 15 is no
+// code; either is refused with the pixels that hold it.
+std::optional<Failure> IndexedCodes(const PngPixels& pixels, const QString& path,
                                     std::vector<ColourIndex>& codes) {
-  const QImage indexed = image.format() == QImage::Format_Indexed8
-                             ? image
-                             : image.convertToFormat(QImage::Format_Indexed8);
-  Offenders offenders;
-  for (int y = 0; y < indexed.height(); ++y) {
-    const uchar* line = indexed.constScanLine(y);
-    for (int x = 0; x < indexed.width(); ++x) {
-      if (line[x] > 15) offenders.Add(x, y, QStringLiteral("番号 / index %1").arg(line[x]));
-      codes[x + indexed.width() * y] = line[x];
+  Offenders outside;
+  Offenders above;
+  for (int y = 0; y < pixels.Height; ++y) {
+    for (int x = 0; x < pixels.Width; ++x) {
+      const int index = pixels.Indices[x + pixels.Width * y];
+      const QString what = QStringLiteral("番号 / index %1").arg(index);
+      if (index >= pixels.PaletteSize) outside.Add(x, y, what);
+      if (index > 15) above.Add(x, y, what);
+      codes[x + pixels.Width * y] = static_cast<ColourIndex>(index);
     }
   }
-  if (!offenders.Any()) return std::nullopt;
+  if (outside.Any()) {
+    return Failure{"パレットにない色番号の画素があります",
+                   QStringLiteral("palette indices past the end of its %1-entry palette")
+                       .arg(pixels.PaletteSize),
+                   outside.Describe(path)};
+  }
+  if (!above.Any()) return std::nullopt;
   return Failure{"色番号が 15 を超える画素があります", "palette indices above 15",
-                 offenders.Describe(path)};
+                 above.Describe(path)};
 }
 
 // Codes of a true-colour or grey image: each pixel must be exactly, and fully
 // opaquely, one editor colour. A pixel with any transparency is refused, even a
 // fully transparent one: code 0 is the editor's green #008600.
-std::optional<Failure> ColourCodes(const QImage& image, const QString& path,
+std::optional<Failure> ColourCodes(const PngPixels& pixels, const QString& path,
                                    std::vector<ColourIndex>& codes) {
-  const QImage wide = image.convertToFormat(QImage::Format_RGBA64);
   Offenders offenders;
-  for (int y = 0; y < wide.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgba64*>(wide.constScanLine(y));
-    for (int x = 0; x < wide.width(); ++x) {
-      const QRgba64 p = line[x];
+  for (int y = 0; y < pixels.Height; ++y) {
+    for (int x = 0; x < pixels.Width; ++x) {
+      const QRgba64 p = pixels.Colours[x + pixels.Width * y];
       const bool eightBit = p.red() % 257 == 0 && p.green() % 257 == 0 && p.blue() % 257 == 0;
       const Rgb rgb = Rgb{p.red8()} << 16 | Rgb{p.green8()} << 8 | p.blue8();
       if (!eightBit) {
@@ -74,7 +80,7 @@ std::optional<Failure> ColourCodes(const QImage& image, const QString& path,
       }
       const std::optional<ColourIndex> code = IndexOfColour(rgb);
       if (!code) offenders.Add(x, y, "#" + Hex(rgb, 6));
-      codes[x + wide.width() * y] = code.value_or(0);
+      codes[x + pixels.Width * y] = code.value_or(0);
     }
   }
   if (!offenders.Any()) return std::nullopt;
@@ -102,17 +108,15 @@ std::optional<Failure> DecodeSheetPng(const QByteArray& png, const QString& path
                        .arg(path, QString::number(header->Width), QString::number(header->Height),
                             QString::number(wantWidth))};
   }
-  const QImage image = QImage::fromData(png, "PNG");
-  if (image.isNull() || image.width() != int(wantWidth) || image.height() != kSide) {
+  PngPixels pixels;
+  if (!ReadPngPixels(png, int(wantWidth), kSide, pixels) || pixels.Width != int(wantWidth) ||
+      pixels.Height != kSide) {
     return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
   }
 
   std::vector<ColourIndex> codes(wantWidth * kSide);
-  const bool indexed = header->ColourType == kPngColourTypeIndexed;
-  if (indexed && image.colorCount() == 0) {
-    return Failure{"PNG ファイルが壊れています", "damaged PNG file", path};
-  }
-  if (auto failure = indexed ? IndexedCodes(image, path, codes) : ColourCodes(image, path, codes)) {
+  if (auto failure =
+          pixels.Indexed ? IndexedCodes(pixels, path, codes) : ColourCodes(pixels, path, codes)) {
     return failure;
   }
   pictures.assign(count, Picture{});

@@ -1,5 +1,7 @@
 // The chunk structure of PNG file bytes, checked before the picture is decoded,
-// so that a cut-off or corrupted file is refused with a reason of our own.
+// so that a cut-off or corrupted file is refused with a reason of our own. The
+// pixels are read by libpng, which stops at the end of the image data; this walk
+// (CRCs by zlib, nothing inflated) is what vouches for the chunks after it.
 #pragma once
 
 #include <QByteArray>
