@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/gif_writer.h"
 #include "cli/output_file.h"
-#include "preview/palettes.h"
+#include "preview/palette_file.h"
 #include "preview/preview_strip.h"
 
 namespace zantle::cli {

@@ -8,7 +8,7 @@
 #include "canvas/history.h"
 #include "core/card_file.h"
 #include "core/card_image.h"
-#include "preview/palettes.h"
+#include "preview/palette_file.h"
 
 namespace zantle {
 

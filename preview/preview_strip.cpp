@@ -1,6 +1,7 @@
 #include "preview/preview_strip.h"
 
-#include "preview/palettes.h"
+#include "preview/platform_colour.h"
+#include "preview/preview_colour.h"
 
 namespace zantle {
 

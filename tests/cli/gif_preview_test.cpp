@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
-#include "preview/palettes.h"
+#include "preview/palette_file.h"
 #include "preview/preview_strip.h"
 #include "tests/cli/cli_harness.h"
 

@@ -6,7 +6,8 @@
 // short hexadecimal lines give the number a reference computes exactly (halves to
 // the even neighbour, nothing outside signed 32 bits); colours keep bits 24-31
 // clear and convert back; LoadPalettes accepts two files exactly when every line
-// it needs reads a number, and then fills the tables from those lines.
+// it needs is there, no longer than kMaxPaletteLine and reads a number, and then
+// fills the tables from those lines.
 #include <QByteArray>
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "core/state.h"
-#include "preview/palettes.h"
+#include "preview/palette_file.h"
+#include "preview/palette_number.h"
+#include "preview/platform_colour.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace zantle::fuzzing {
@@ -135,6 +138,8 @@ void CheckLoad(const QByteArray& text) {
     const std::vector<QByteArray> lines = SplitPaletteLines(files[f]);
     readable = static_cast<int>(lines.size()) >= needed[f];
     for (int k = 0; readable && k < needed[f]; ++k) {
+      readable = lines[k].size() <= kMaxPaletteLine;
+      if (!readable) break;
       const auto n = ReadPaletteNumber(lines[k]);
       readable = n.has_value();
       if (n) values[f].push_back(*n);

@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "preview/palettes.h"
+#include "preview/platform_colour.h"
+#include "preview/preview_colour.h"
 #include "tests/preview/preview_fixture.h"
 #include "tests/support/fixtures.h"
 

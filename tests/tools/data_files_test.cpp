@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "core/card_image.h"
-#include "preview/palettes.h"
+#include "preview/palette_file.h"
+#include "preview/platform_colour.h"
 #include "tests/support/fixtures.h"
 
 namespace zantle {
