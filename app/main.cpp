@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   zantle::PrepareApplication(qtTexts);
   auto state = std::make_unique<zantle::AppState>();
   zantle::MainWindow window(*state);
-  if (!zantle::StartEditor(*state, window)) return 1;
+  // QApplication has taken its own options out of argc and argv.
+  if (!zantle::StartEditor(*state, window, argc, argv)) return 1;
   return QApplication::exec();
 }

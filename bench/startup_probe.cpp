@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   zantle::MainWindow window(*state);
   FirstPaint firstPaint(&window);
   app.installEventFilter(&firstPaint);
-  if (!zantle::StartEditor(*state, window)) return 1;
+  if (!zantle::StartEditor(*state, window, argc, argv)) return 1;
   const int code = QApplication::exec();
   PrintPeak();
   return code;

@@ -1,6 +1,7 @@
 #include "editor/document_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <memory>
 
 #include "arrows/arrow_slots.h"
@@ -8,6 +9,7 @@
 #include "canvas/history.h"
 #include "core/card_file.h"
 #include "core/card_image.h"
+#include "core/file_access.h"
 #include "preview/palette_file.h"
 
 namespace zantle {
@@ -135,6 +137,14 @@ QString CommandLineText(const QStringList& arguments) {
   return arguments.join(QChar(' '));
 }
 
+CommandLine CommandLineFromBytes(const QList<QByteArray>& arguments) {
+  CommandLine line;
+  line.Bytes = arguments.join(' ');
+  line.Text = QFile::decodeName(line.Bytes);
+  line.NameKept = NameSurvivesDecoding(line.Bytes);
+  return line;
+}
+
 bool IsCardPath(const QString& text) {
   if (text.isEmpty()) return false;
   return text.endsWith(QStringLiteral(".PS"), Qt::CaseInsensitive) ||
@@ -142,6 +152,10 @@ bool IsCardPath(const QString& text) {
 }
 
 bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine) {
+  return StartUp(state, shell, appDir, CommandLine{commandLine, QFile::encodeName(commandLine)});
+}
+
+bool StartUp(AppState& state, Shell& shell, const QString& appDir, const CommandLine& commandLine) {
   state.PaintSignature = MakePaintSignature();
   state.PenColours[0] = 1;
   state.UndoTop = -1;
@@ -155,8 +169,14 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString
     return false;
   }
 
-  if (IsCardPath(commandLine)) {
-    switch (LoadCard(state, shell, commandLine)) {
+  if (IsCardPath(commandLine.Text) && !commandLine.NameKept) {
+    // Opening the decoded text would open (or miss) a file of another name.
+    shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
+                      QStringLiteral("「%1」を読み込めませんでした。\nファイル名が UTF-8 "
+                                     "ではないため、このままの名前では開けません。")
+                          .arg(ShowName(commandLine.Bytes)));
+  } else if (IsCardPath(commandLine.Text)) {
+    switch (LoadCard(state, shell, commandLine.Text)) {
       case LoadResult::Loaded:
       case LoadResult::ReplacedByNew:
         return true;

@@ -2,6 +2,8 @@
 // busy pointer and file dialogs go through the Shell.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,17 @@ namespace zantle {
 // whole command-line text, taken as one path.
 QString CommandLineText(const QStringList& arguments);
 
+// The command line as the system gave it: the arguments' bytes joined by single
+// blanks, and their text. NameKept is false when the bytes do not come back from
+// QFile::decodeName and encodeName unchanged (a name that is not UTF-8): the text
+// would then name another file than the one given.
+struct CommandLine {
+  QString Text;
+  QByteArray Bytes;
+  bool NameKept = true;
+};
+CommandLine CommandLineFromBytes(const QList<QByteArray>& arguments);
+
 // True when `text` is not empty and ends in ".PS" or ".MCD", ignoring case.
 bool IsCardPath(const QString& text);
 
@@ -21,6 +34,10 @@ bool IsCardPath(const QString& text);
 // separator is appended when missing); both palette files; then the command line
 // opens a card or makes a new paint. False when start-up must end before the
 // window shows (a report has been shown through the shell).
+// A card path whose name was not kept is reported and not opened; a new paint
+// starts instead, as after a card that cannot be read.
+bool StartUp(AppState& state, Shell& shell, const QString& appDir, const CommandLine& commandLine);
+// The same with a command line that came as text (its name is kept as it is).
 bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine);
 
 // A new paint from AppDir + "emptymc.dat". False (report shown, document left as

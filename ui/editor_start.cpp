@@ -22,11 +22,12 @@ void PrepareApplication(QTranslator& qtTexts) {
   QApplication::setWindowIcon(AppIcon());
 }
 
-bool StartEditor(AppState& state, MainWindow& window) {
+bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv) {
   // The data files sit beside the executable, also when it is started through a link.
   const QString appDir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-  const QStringList arguments = QCoreApplication::arguments().mid(1);
-  if (!StartUp(state, window, appDir, CommandLineText(arguments))) return false;
+  QList<QByteArray> arguments;
+  for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
+  if (!StartUp(state, window, appDir, CommandLineFromBytes(arguments))) return false;
   window.show();
   window.FocusAnchor();
   return true;

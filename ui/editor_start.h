@@ -18,7 +18,9 @@ void PrepareApplication(QTranslator& qtTexts);
 
 // Palettes, then the card named on the command line or a new paint; then the
 // window is shown with the focus on its check box. False when start-up failed
-// (already reported) and the program must end before the window shows.
-bool StartEditor(AppState& state, MainWindow& window);
+// (already reported) and the program must end before the window shows. `argc`
+// and `argv` are main()'s after QApplication has taken its own options: the
+// card's name is taken from their bytes, not from Qt's decoded copy.
+bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv);
 
 }  // namespace zantle

@@ -207,6 +207,8 @@ TEST_F(HostileInputTest, NamesQtCannotKeepAreRefused) {
     EXPECT_TRUE(run.Err.contains("\\x")) << run.Err.toStdString();
     EXPECT_EQ(before, QDir(ws_.Path("")).entryList(QDir::Files));
   }
+  // QTemporaryDir cannot remove a name it cannot decode.
+  ::unlink(oddCard.constData());
 }
 
 void PutFrame(CardBytes& card, int f, std::uint32_t state, const QByteArray& name) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 #include "canvas/history.h"
@@ -32,6 +33,17 @@ bool RunningAsRoot() {
 TEST(CommandLineTest, ArgumentsMakeOnePath) {
   EXPECT_EQ(QString("C:/My Cards/a b.ps"), CommandLineText({"C:/My", "Cards/a", "b.ps"}));
   EXPECT_EQ(QString(), CommandLineText({}));
+}
+
+// The bytes of the command line are kept beside its text; a name that is not
+// UTF-8 is marked as one that Qt would change.
+TEST(CommandLineTest, BytesThatDoNotSurviveDecodingAreMarked) {
+  const CommandLine plain = CommandLineFromBytes({"/cards/My", "card.ps"});
+  EXPECT_EQ(QString("/cards/My card.ps"), plain.Text);
+  EXPECT_TRUE(plain.NameKept);
+  const CommandLine odd = CommandLineFromBytes({"/cards/card\xff.ps"});
+  EXPECT_FALSE(odd.NameKept);
+  EXPECT_EQ(QByteArray("/cards/card\xff.ps"), odd.Bytes);
 }
 
 TEST(CommandLineTest, CardPathsEndInPsOrMcd) {
@@ -181,6 +193,25 @@ TEST_F(StoreTest, UnreadableCardAtStartIsReportedAndANewPaintOpens) {
   EXPECT_EQ(kNewCaption, shell_.Caption);
   EXPECT_TRUE(state_->Arrows == templateArrows_);
   ExpectPointerIdle();
+}
+
+// A card whose name is not UTF-8 is not opened under the name Qt would make of
+// it (with U+FFFD in it, here a card of its own): one report, then a new paint.
+TEST_F(StoreTest, CardNameThatQtCannotKeepIsReportedAndNotOpened) {
+  const QByteArray folder = QFile::encodeName(work_.path());
+  WriteCard(QString::fromUtf8("card\xef\xbf\xbd.ps"), MakeCard(4, 1));
+  const QString plain = WriteCard("plain.ps", MakeCard(5, 2));
+  ASSERT_EQ(0,
+            ::rename(QFile::encodeName(plain).constData(), (folder + "/card\xff.ps").constData()));
+  QString dir = data_.Path();
+  ASSERT_TRUE(StartUp(*state_, shell_, dir, CommandLineFromBytes({folder + "/card\xff.ps"})));
+  ExpectOneError("読み込みエラー", QStringLiteral("card\\xff.ps"));
+  EXPECT_TRUE(state_->CurrentPath.isEmpty());
+  EXPECT_EQ(kNewCaption, shell_.Caption);
+  EXPECT_TRUE(state_->Arrows == templateArrows_);
+  ExpectPointerIdle();
+  // QTemporaryDir cannot remove a name it cannot decode.
+  ::unlink((folder + "/card\xff.ps").constData());
 }
 
 struct PaletteFailure {
