@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+#include <QtMath>
 
 #include "ui/app_icon.h"
 #include "ui/help_window.h"
@@ -69,7 +70,12 @@ AboutBox::AboutBox(QWidget* parent, std::function<void()> onClosed, const QStrin
   icon->setObjectName(QStringLiteral("Image1"));
   icon->setGeometry(1, 1, 64, 64);
   icon->setScaledContents(true);
-  icon->setPixmap(QPixmap::fromImage(AppIconImage(64)));
+  // Drawn for the screen's pixel density, so that the stretch to 64 x 64 pixels
+  // copies it one to one instead of smoothing a smaller picture up.
+  const qreal ratio = devicePixelRatioF();
+  QPixmap picture = QPixmap::fromImage(AppIconImage(qCeil(64 * ratio)));
+  picture.setDevicePixelRatio(ratio);
+  icon->setPixmap(picture);
 
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
   QLabel* title = AddLabel(this, "lblTitle", QStringLiteral("Zantle"), {104, 16, 259, 32}, right);

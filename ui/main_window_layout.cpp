@@ -158,7 +158,7 @@ void MainWindow::BuildToolBox(QWidget* client) {
     auto* button = new PictureBox(toolBoxFrame_, {kToolButtonSize, kToolButtonSize});
     button->setObjectName(QStringLiteral("imgTool%1").arg(tool));
     button->move(ToolButtonPlace(tool));
-    button->SetImage(ToolPicture(tool));
+    button->SetPicture([tool](qreal ratio) { return ToolPicture(tool, ratio); });
     button->setToolTip(QString::fromUtf8(kToolTips[tool]));
     button->OnPress = [this, tool](QMouseEvent* e) {
       SelectTool(state_, *this, tool, ButtonBit(e->button()));

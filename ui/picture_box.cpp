@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "ui/raster_images.h"
 
@@ -17,7 +18,16 @@ void PictureBox::SetImage(const QImage& image) {
   update();
 }
 
+void PictureBox::SetPicture(std::function<QImage(qreal)> draw) {
+  draw_ = std::move(draw);
+  image_ = draw_(devicePixelRatioF());
+  update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
+  if (draw_ && image_.devicePixelRatio() != devicePixelRatioF()) {
+    image_ = draw_(devicePixelRatioF());
+  }
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(kTransparentGreen));
   painter.drawImage(0, 0, image_);

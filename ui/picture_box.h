@@ -17,8 +17,15 @@ class PictureBox : public QWidget {
   PictureBox(QWidget* parent, QSize size);
 
   // Shown as it is; the part of the box the image does not cover is #008600.
+  // An image of device pixel ratio 1 is shown one image pixel per box pixel: on a
+  // denser screen each pixel becomes a sharp block of device pixels.
   void SetImage(const QImage& image);
   const QImage& Image() const { return image_; }
+
+  // A picture drawn in code for the screen the box is on: `draw(ratio)` gives the
+  // image for a device pixel ratio; it is drawn again whenever the ratio of the box
+  // changes (another screen, another scale), and shown one to one.
+  void SetPicture(std::function<QImage(qreal devicePixelRatio)> draw);
 
   // Mouse events of the box, positions in its pixels. The release goes to the box
   // that took the press, wherever the pointer is. Without OnDoubleClick the second
@@ -35,6 +42,7 @@ class PictureBox : public QWidget {
 
  private:
   QImage image_;
+  std::function<QImage(qreal)> draw_;
 };
 
 }  // namespace zantle

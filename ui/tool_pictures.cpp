@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <QtMath>
 #include <array>
 #include <cstring>
 #include <map>
@@ -41,8 +42,9 @@ int GlyphWidth(QChar c) {
   return static_cast<int>(std::strlen(Glyphs().at(c)[0]));
 }
 
-// Draws `word` pixel by pixel, centred horizontally, its top row at `top`.
-void DrawWord(QImage& image, const QString& word, int top) {
+// Draws `word` dot by dot (one button pixel each), centred horizontally, its top row
+// at `top`.
+void DrawWord(QPainter& p, const QString& word, int top) {
   int width = -1;
   for (QChar c : word) width += GlyphWidth(c) + 1;
   int left = (kToolButtonSize - width) / 2;
@@ -50,7 +52,7 @@ void DrawWord(QImage& image, const QString& word, int top) {
     const auto& rows = Glyphs().at(c);
     for (int y = 0; y < 7; ++y) {
       for (int x = 0; rows[y][x] != '\0'; ++x) {
-        if (rows[y][x] == '#') image.setPixel(left + x, top + y, 0xFF000000u);
+        if (rows[y][x] == '#') p.fillRect(left + x, top + y, 1, 1, Qt::black);
       }
     }
     left += GlyphWidth(c) + 1;
@@ -168,8 +170,10 @@ void DrawShortArrow(QPainter& p, bool up) {
 
 }  // namespace
 
-QImage ToolPicture(int tool) {
-  QImage image(kToolButtonSize, kToolButtonSize, QImage::Format_RGB32);
+QImage ToolPicture(int tool, qreal devicePixelRatio) {
+  const int side = qCeil(kToolButtonSize * devicePixelRatio);
+  QImage image(side, side, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
   QPainter p(&image);
   DrawFace(p);
   p.setPen(BlackPen(1));
@@ -218,24 +222,26 @@ QImage ToolPicture(int tool) {
     default:
       break;
   }
-  p.end();
+  p.resetTransform();
+  p.setRenderHint(QPainter::Antialiasing, false);
   switch (tool) {
     case kToolUndo:
-      DrawWord(image, QStringLiteral("Undo"), 12);
+      DrawWord(p, QStringLiteral("Undo"), 12);
       break;
     case kToolGet:
-      DrawWord(image, QStringLiteral("GET"), 19);
+      DrawWord(p, QStringLiteral("GET"), 19);
       break;
     case kToolSet:
-      DrawWord(image, QStringLiteral("SET"), 19);
+      DrawWord(p, QStringLiteral("SET"), 19);
       break;
     case kToolPreview:
-      DrawWord(image, QStringLiteral("PRE"), 7);
-      DrawWord(image, QStringLiteral("VIEW"), 18);
+      DrawWord(p, QStringLiteral("PRE"), 7);
+      DrawWord(p, QStringLiteral("VIEW"), 18);
       break;
     default:
       break;
   }
+  p.end();
   return image;
 }
 
