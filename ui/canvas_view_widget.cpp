@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cstring>
 
@@ -31,33 +32,49 @@ const QImage& GridOverlay() {
 
 namespace {
 
-// Builds the view from the surface: the stretching copy, where surface pixel (x, y)
-// becomes the kZoom x kZoom block at (kZoom x, kZoom y), and while `grid` the lines
-// of GridOverlay() over it. Each block's first row is built once and copied to the
-// rows under it, so the grid's columns ride along in that copy; the grid's rows (the
-// first row of every block and the closing row 288) are then copied from the overlay.
-// Every pixel comes out as drawing the overlay over the stretched surface would give.
-void BuildView(const Surface& surface, bool grid, QImage& view) {
+// Builds cells first..last of block row y of the view from the surface: the
+// stretching copy, where surface pixel (x, y) becomes the kZoom x kZoom block at
+// (kZoom x, kZoom y), and while `grid` the lines of GridOverlay() over it. The block
+// row's first line is built once and copied to the lines under it, so the grid's
+// columns ride along in that copy; the grid's row (the block row's first line) is
+// then copied from the overlay. Every pixel comes out as drawing the overlay over
+// the stretched surface would give. The closing row and column 288 of the grid never
+// change and are left alone.
+void BuildCells(const Surface& surface, bool grid, QImage& view, int y, int first, int last) {
   const QImage& overlay = GridOverlay();
-  const int width = grid ? kGridViewSize : kViewSize;
-  for (int y = 0; y < kSide; ++y) {
-    const int top = kZoom * y;
-    auto* first = reinterpret_cast<QRgb*>(view.scanLine(top));
-    for (int x = 0; x < kSide; ++x) {
-      std::fill_n(first + kZoom * x, kZoom, 0xFF000000u | surface.Pixels[PixelIndex(x, y)]);
-    }
-    if (grid) {
-      // Row top + 1 of the overlay is opaque exactly on the grid's columns.
-      const auto* columns = reinterpret_cast<const QRgb*>(overlay.constScanLine(top + 1));
-      for (int u = 0; u < kGridViewSize; u += kZoom) first[u] = columns[u];
-    }
-    for (int k = 1; k < kZoom; ++k) {
-      std::memcpy(view.scanLine(top + k), first, width * sizeof(QRgb));
-    }
-    if (grid) std::memcpy(first, overlay.constScanLine(top), width * sizeof(QRgb));
+  const int top = kZoom * y;
+  const int left = kZoom * first;
+  const int width = kZoom * (last - first + 1);
+  auto* line = reinterpret_cast<QRgb*>(view.scanLine(top));
+  for (int x = first; x <= last; ++x) {
+    std::fill_n(line + kZoom * x, kZoom, 0xFF000000u | surface.Pixels[PixelIndex(x, y)]);
   }
   if (grid) {
-    std::memcpy(view.scanLine(kViewSize), overlay.constScanLine(kViewSize), width * sizeof(QRgb));
+    // Row top + 1 of the overlay is opaque exactly on the grid's columns.
+    const auto* columns = reinterpret_cast<const QRgb*>(overlay.constScanLine(top + 1));
+    for (int u = left; u < left + width; u += kZoom) line[u] = columns[u];
+  }
+  for (int k = 1; k < kZoom; ++k) {
+    std::memcpy(reinterpret_cast<QRgb*>(view.scanLine(top + k)) + left, line + left,
+                width * sizeof(QRgb));
+  }
+  if (grid) {
+    const auto* row = reinterpret_cast<const QRgb*>(overlay.constScanLine(top));
+    std::memcpy(line + left, row + left, width * sizeof(QRgb));
+  }
+}
+
+// The whole view, closing grid row and column included.
+void BuildView(const Surface& surface, bool grid, QImage& view) {
+  for (int y = 0; y < kSide; ++y) BuildCells(surface, grid, view, y, 0, kSide - 1);
+  if (grid) {
+    const QImage& overlay = GridOverlay();
+    for (int v = 0; v < kGridViewSize; ++v) {
+      reinterpret_cast<QRgb*>(view.scanLine(v))[kViewSize] =
+          reinterpret_cast<const QRgb*>(overlay.constScanLine(v))[kViewSize];
+    }
+    std::memcpy(view.scanLine(kViewSize), overlay.constScanLine(kViewSize),
+                kGridViewSize * sizeof(QRgb));
   }
 }
 
@@ -72,10 +89,33 @@ CanvasViewWidget::CanvasViewWidget(AppState& state, Shell& shell, QWidget* paren
 
 void CanvasViewWidget::Refresh() {
   const int size = state_.GridOn ? kGridViewSize : kViewSize;
-  if (view_.width() != size) view_ = QImage(size, size, QImage::Format_RGB32);
-  BuildView(state_.DrawTmp, state_.GridOn, view_);
-  setFixedSize(size, size);
-  update();
+  if (view_.width() != size || shownGrid_ != state_.GridOn) {
+    if (view_.width() != size) view_ = QImage(size, size, QImage::Format_RGB32);
+    BuildView(state_.DrawTmp, state_.GridOn, view_);
+    shown_ = state_.DrawTmp.Pixels;
+    shownGrid_ = state_.GridOn;
+    setFixedSize(size, size);
+    update();
+    return;
+  }
+  // Only the cells that changed since the last refresh are built again and painted:
+  // on each row, the span from its first to its last changed cell.
+  QRegion changed;
+  for (int y = 0; y < kSide; ++y) {
+    int first = kSide;
+    int last = -1;
+    for (int x = 0; x < kSide; ++x) {
+      if (state_.DrawTmp.Pixels[PixelIndex(x, y)] != shown_[PixelIndex(x, y)]) {
+        first = std::min(first, x);
+        last = x;
+      }
+    }
+    if (last < 0) continue;
+    BuildCells(state_.DrawTmp, state_.GridOn, view_, y, first, last);
+    changed += QRect(kZoom * first, kZoom * y, kZoom * (last - first + 1), kZoom);
+  }
+  shown_ = state_.DrawTmp.Pixels;
+  if (!changed.isEmpty()) update(changed);
 }
 
 void CanvasViewWidget::paintEvent(QPaintEvent*) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 
 #include "core/shell.h"
 #include "core/state.h"
@@ -24,8 +25,9 @@ class CanvasViewWidget : public QWidget {
  public:
   CanvasViewWidget(AppState& state, Shell& shell, QWidget* parent);
 
-  // Rebuilds the view from state.DrawTmp and sizes it by state.GridOn (288 or 289
-  // pixels square). Reads the state only.
+  // Brings the view up to state.DrawTmp and sizes it by state.GridOn (288 or 289
+  // pixels square): only the cells that changed since the last refresh are built
+  // and painted again, all of them when the grid was switched. Reads the state only.
   void Refresh();
   const QImage& View() const { return view_; }
 
@@ -39,6 +41,8 @@ class CanvasViewWidget : public QWidget {
   AppState& state_;
   Shell& shell_;
   QImage view_;
+  std::array<Rgb, kPixels> shown_{};  // the surface pixels as the view shows them
+  bool shownGrid_ = false;            // whether the view shows the grid
 };
 
 }  // namespace zantle

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
+#include <random>
 
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
@@ -63,6 +65,27 @@ TEST_F(CanvasViewTest, EveryViewPixelWithAndWithoutGrid) {
       }
     }
     EXPECT_EQ(wrong, 0);
+  }
+}
+
+// A refresh builds only the cells that changed; after any run of changes (patches of
+// new colours, the grid switched now and then) the view is what a view built from
+// scratch shows.
+TEST_F(CanvasViewTest, RefreshAfterChangesShowsWhatAWholeBuildShows) {
+  std::mt19937 rng(20261213);
+  view.Refresh();
+  for (int step = 0; step < 120; ++step) {
+    if (step % 40 == 39) state->GridOn = !state->GridOn;
+    const int x0 = rng() % kSide, y0 = rng() % kSide;
+    const int x1 = std::min<int>(kSide - 1, x0 + rng() % 6),
+              y1 = std::min<int>(kSide - 1, y0 + rng() % 6);
+    const Rgb colour = rng() & 0xFFFFFF;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) state->DrawTmp.Pixels[PixelIndex(x, y)] = colour;
+    }
+    view.Refresh();
+    CanvasViewWidget whole(*state, shell, nullptr);
+    ASSERT_TRUE(view.View() == whole.View()) << "step " << step;
   }
 }
 
