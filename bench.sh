@@ -34,7 +34,6 @@ else
   echo "bench.sh: taskset not available; the rows run unpinned" >&2
 fi
 
-export QT_QPA_PLATFORM=offscreen
 status=0
 "${pin[@]}" bench-build/zantle_bench --benchmark_repetitions=5 \
   --benchmark_display_aggregates_only=true "${json[@]}" "${extra[@]}" || status=$?

@@ -23,9 +23,15 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
 
 int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(QuietPlatformNotes);
-  // Headless unless a platform was asked for; the window rows paint through the
-  // same widget code on any platform.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Headless unless another platform was asked for, on two screens: an ordinary one,
+  // where the rows run, and beside it one scaled to 200 % for the rows at 2x (Qt
+  // paints its windows at two device pixels per pixel). The window rows paint
+  // through the same widget code on any platform.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen") {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZANTLE_BENCH_SCREENS);
+    qputenv("QT_SCREEN_SCALE_FACTORS", "ordinary=1;dense=2");
+  }
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

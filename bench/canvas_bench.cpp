@@ -18,10 +18,15 @@ namespace {
 
 // One mouse move of a drag with `tool`, pressed at `start` and moving over `path`
 // in turn, each move followed by the repaints it asked for, with the grid shown or
-// hidden. Every move must repaint the zoomed view. The grid is hidden afterwards.
+// hidden, in the window on a screen of `ratio` device pixels per pixel. Every move
+// must repaint the zoomed view. The view repaints only cells that changed, so a pen
+// that paints the cells of the path once more would leave nothing to paint: with
+// `newPenEachLap` the canvas starts empty, the press paints in code 6 and the left
+// pen then takes codes 5 and 6 in turn, one per lap of the path. The grid is hidden
+// afterwards.
 void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int pathLength,
-               bool grid = false) {
-  EditorWindow* editor = SharedWindow();
+               bool grid = false, qreal ratio = 1, bool newPenEachLap = false) {
+  EditorWindow* editor = SharedWindow(ratio);
   if (editor == nullptr) return st.SkipWithError("the main window could not be started");
   AppState& state = *editor->State;
   MainWindow& window = *editor->Window;
@@ -29,11 +34,19 @@ void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int
   state.SetMode = false;
   if (state.GridOn != grid) ToggleGrid(state, window);
   state.CurrentTool = tool;
+  if (newPenEachLap) {
+    state.Canvas.fill(0);
+    RedrawCanvas(state, window);
+    state.PenColours[0] = 6;
+  }
   CanvasPress(state, window, start, kLeftButton);
   RunPendingRepaints();
   PaintCounter paints(editor->View);
   long moves = 0;
   for (auto _ : st) {
+    if (newPenEachLap && moves % pathLength == 0) {
+      state.PenColours[0] = (moves / pathLength) % 2 == 0 ? 5 : 6;
+    }
     CanvasMove(state, window, path[moves++ % pathLength], kLeftButton);
     RunPendingRepaints();
   }
@@ -58,10 +71,17 @@ void ShapeDragMoveGrid(benchmark::State& st) {
 }
 BENCHMARK(ShapeDragMoveGrid)->Name("Canvas/ShapeDragMoveGrid")->Unit(benchmark::kMicrosecond);
 
+// The same at 200 %: the view is stretched to 576 x 576 device pixels on each paint.
+void ShapeDragMove2x(benchmark::State& st) {
+  const Cell path[] = {{29, 29}, {28, 27}};
+  DragMoves(st, kToolFilledBox, {2, 2}, path, 2, false, 2);
+}
+BENCHMARK(ShapeDragMove2x)->Name("Canvas/ShapeDragMove2x")->Unit(benchmark::kMicrosecond);
+
 void FreehandMove(benchmark::State& st) {
   Cell path[kSide];
   for (int i = 0; i < kSide; ++i) path[i] = {i, (i * 7) % kSide};
-  DragMoves(st, kToolFreehand, {0, 0}, path, kSide);
+  DragMoves(st, kToolFreehand, path[kSide - 1], path, kSide, false, 1, true);
 }
 BENCHMARK(FreehandMove)->Name("Canvas/FreehandMove")->Unit(benchmark::kMicrosecond);
 

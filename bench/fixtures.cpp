@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <map>
 
 #include "editor/document_store.h"
 #include "tests/support/scripted_dialogs.h"
@@ -15,9 +18,9 @@ namespace zantle::bench {
 
 namespace {
 
-std::unique_ptr<EditorWindow>& WindowSlot() {
-  static std::unique_ptr<EditorWindow> slot;
-  return slot;
+std::map<qreal, std::unique_ptr<EditorWindow>>& WindowSlots() {
+  static std::map<qreal, std::unique_ptr<EditorWindow>> windows;
+  return windows;
 }
 
 }  // namespace
@@ -33,16 +36,28 @@ std::unique_ptr<AppState> StartedState() {
   return state;
 }
 
-EditorWindow* SharedWindow() {
-  std::unique_ptr<EditorWindow>& slot = WindowSlot();
+bool PlaceOnScreenOfRatio(QWidget* widget, qreal ratio) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (qFuzzyCompare(screen->devicePixelRatio(), ratio)) {
+      widget->move(screen->geometry().topLeft() + QPoint(16, 16));
+      return true;
+    }
+  }
+  return false;
+}
+
+EditorWindow* SharedWindow(qreal ratio) {
+  std::unique_ptr<EditorWindow>& slot = WindowSlots()[ratio];
   if (slot) return slot.get();
   auto editor = std::make_unique<EditorWindow>();
   editor->State = std::make_unique<AppState>();
   editor->Window = std::make_unique<MainWindow>(
       *editor->State, std::make_unique<testing::ScriptedDialogs>(editor->Script));
   if (!StartUp(*editor->State, *editor->Window, ProgramDir(), QString())) return nullptr;
+  if (!PlaceOnScreenOfRatio(editor->Window.get(), ratio)) return nullptr;
   editor->Window->show();
   if (!WaitExposed(editor->Window.get())) return nullptr;
+  if (!qFuzzyCompare(editor->Window->devicePixelRatioF(), ratio)) return nullptr;
   editor->View = editor->Window->findChild<CanvasViewWidget*>();
   if (editor->View == nullptr) return nullptr;
   RunPendingRepaints();
@@ -51,7 +66,7 @@ EditorWindow* SharedWindow() {
 }
 
 void ReleaseWindow() {
-  WindowSlot().reset();
+  WindowSlots().clear();
 }
 
 void RunPendingRepaints() {

@@ -35,7 +35,11 @@ struct EditorWindow {
   std::unique_ptr<MainWindow> Window;
   CanvasViewWidget* View = nullptr;  // the zoomed view inside Window
 };
-EditorWindow* SharedWindow();
+EditorWindow* SharedWindow(qreal ratio = 1);
+
+// Moves a top-level widget that is not shown yet onto a screen of `ratio` device
+// pixels per pixel; false when there is none.
+bool PlaceOnScreenOfRatio(QWidget* widget, qreal ratio);
 void ReleaseWindow();
 
 // Delivers the repaint requests that widgets have posted, as the event loop does

@@ -33,13 +33,18 @@ void StripInWindow(benchmark::State& st) {
 }
 BENCHMARK(StripInWindow)->Name("Preview/StripInWindow")->Unit(benchmark::kMicrosecond);
 
-// Tick(): the counter advances and the box repaints at once from the strip.
-void Tick(benchmark::State& st) {
+// Tick(): the counter advances and the box repaints at once from the strip, on a
+// screen of `ratio` device pixels per pixel.
+void Ticks(benchmark::State& st, qreal ratio) {
   const auto state = StartedState();
   if (!state) return st.SkipWithError("start-up failed");
   PreviewWindow window(*state, {});
+  if (!PlaceOnScreenOfRatio(&window, ratio)) return st.SkipWithError("no screen of that ratio");
   window.show();
   if (!WaitExposed(&window)) return st.SkipWithError("the preview window was not exposed");
+  if (!qFuzzyCompare(window.devicePixelRatioF(), ratio)) {
+    return st.SkipWithError("the preview window is not on the screen of that ratio");
+  }
   PaintCounter paints(window.Bands());
   long ticks = 0;
   for (auto _ : st) {
@@ -48,7 +53,17 @@ void Tick(benchmark::State& st) {
   }
   if (paints.Count() < ticks) st.SkipWithError("a tick did not repaint the box");
 }
+
+void Tick(benchmark::State& st) {
+  Ticks(st, 1);
+}
 BENCHMARK(Tick)->Name("Preview/Tick")->Unit(benchmark::kMicrosecond);
+
+// At 200 %: each paint stretches the two bands to 512 x 128 device pixels.
+void Tick2x(benchmark::State& st) {
+  Ticks(st, 2);
+}
+BENCHMARK(Tick2x)->Name("Preview/Tick2x")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zantle::bench

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots of the documentation: builds the editor (Release, build/),
 # starts it under a virtual X server on a copy of the empty-card template, and
-# writes docs/screenshots/main-window.png and docs/screenshots/preview.png.
+# writes docs/screenshots/main-window.png and docs/screenshots/preview.png, then
+# the main window at 200 % scale (QT_SCALE_FACTOR=2) as
+# docs/screenshots/main-window-2x.png.
 # Needs xvfb-run, xdotool and ImageMagick; installs them when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,8 +30,19 @@ shoot() {
   convert "$work/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$2"
 }
 
+# A private home and XDG folders, so that no setting of the desktop's reaches the
+# shots and none is left behind.
+private_home() {
+  local home=$1/home
+  mkdir -p "$home/config" "$home/state" "$home/data" "$home/cache" "$home/runtime"
+  chmod 700 "$home/runtime"
+  export HOME=$home XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state \
+    XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime
+}
+
 capture() {
   work=$1
+  private_home "$work"
   export LC_ALL=C.UTF-8
   build/zantle "$work/sample.PS" &
   app_pid=$!
@@ -50,8 +63,26 @@ capture() {
   shoot "$preview" docs/screenshots/preview.png
 }
 
+# The main window alone at 200 %.
+capture_dense() {
+  work=$1
+  private_home "$work"
+  export LC_ALL=C.UTF-8 QT_SCALE_FACTOR=2
+  build/zantle "$work/sample.PS" &
+  app_pid=$!
+  trap 'kill "$app_pid" 2>/dev/null || true' EXIT
+  local main
+  main=$(window_geometry '^Zantle - ')
+  sleep 1
+  shoot "$main" docs/screenshots/main-window-2x.png
+}
+
 if [[ ${1:-} == --capture ]]; then
   capture "$2"
+  exit 0
+fi
+if [[ ${1:-} == --capture-dense ]]; then
+  capture_dense "$2"
   exit 0
 fi
 
@@ -62,4 +93,5 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp data/emptymc.dat "$work/sample.PS"
 xvfb-run -a -s "-screen 0 800x600x24" "$0" --capture "$work"
-echo "Wrote docs/screenshots/main-window.png and docs/screenshots/preview.png"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --capture-dense "$work"
+echo "Wrote docs/screenshots/main-window.png, preview.png and main-window-2x.png"
