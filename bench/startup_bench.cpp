@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -244,7 +245,13 @@ bool LaunchProbe(const std::vector<std::string>& overrides, Launch* launch, std:
 }
 
 void StartUpRow(benchmark::State& st, const std::string& platform) {
-  std::vector<std::string> overrides = {"QT_QPA_PLATFORM=" + platform};
+  // A state folder of its own, without a recovery folder in it: the probe starts
+  // as a user's editor does after a clean end, and never meets a recovery file of
+  // the desktop's (whose question would wait for an answer).
+  QTemporaryDir stateHome;
+  if (!stateHome.isValid()) return st.SkipWithError("no temporary folder for XDG_STATE_HOME");
+  std::vector<std::string> overrides = {"QT_QPA_PLATFORM=" + platform,
+                                        "XDG_STATE_HOME=" + stateHome.path().toStdString()};
   XServer server;
   std::string error;
   if (platform == "xcb") {

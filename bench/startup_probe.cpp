@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "core/state.h"
+#include "editor/recovery_file.h"
+#include "editor/recovery_keeper.h"
 #include "ui/editor_start.h"
 #include "ui/main_window.h"
 
@@ -73,8 +75,12 @@ int main(int argc, char** argv) {
   zantle::MainWindow window(*state);
   FirstPaint firstPaint(&window);
   app.installEventFilter(&firstPaint);
-  if (!zantle::StartEditor(*state, window, argc, argv)) return 1;
+  zantle::RecoveryFolder recovery(zantle::RecoveryFolder::DefaultPath());
+  if (!zantle::StartEditor(*state, window, argc, argv, recovery)) return 1;
+  zantle::RecoveryKeeper keeper(*state, recovery);
+  keeper.Start();
   const int code = QApplication::exec();
+  recovery.EndCleanly();
   PrintPeak();
   return code;
 }

@@ -103,11 +103,17 @@ struct AppState {
   std::array<Picture, kSlots> Arrows{};
   QString CurrentPath;  // empty: untitled (a new paint)
   bool Dirty = false;   // set only by a SET, cleared only by a save
-  QString AppDir;       // the program's folder, ending in a separator
+  // The main window's caption as the document store last set it (a cancelled Save
+  // As leaves it naming the former file while CurrentPath is empty).
+  QString Caption;
+  QString AppDir;  // the program's folder, ending in a separator
   int CurrentArrow = 0;
 
   // Edit canvas.
   Picture Canvas{};
+  // The canvas as the last save, open or new paint left it: a canvas that differs
+  // from it holds unsaved work (see HasUnsavedWork).
+  Picture CanvasBaseline{};
   Surface DrawTmp;  // the actual-size surface
   bool GridOn = false;
   std::array<ColourIndex, 2> PenColours{1, 0};  // [0] left button, [1] right button

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 #include "arrows/arrow_slots.h"
@@ -10,6 +11,8 @@
 #include "core/card_file.h"
 #include "core/card_image.h"
 #include "core/file_access.h"
+#include "editor/commands.h"
+#include "editor/recovery_offer.h"
 #include "preview/palette_file.h"
 
 namespace zantle {
@@ -25,6 +28,12 @@ QString NewPaintCaption() {
 }
 QString PathCaption(const QString& path) {
   return QStringLiteral("Zantle - ") + path;
+}
+
+// Sets the main window's caption and remembers it in the state.
+void ShowCaption(AppState& state, Shell& shell, const QString& text) {
+  state.Caption = text;
+  shell.SetCaption(text);
 }
 
 // The caption that names the document as it stands.
@@ -104,7 +113,7 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
         QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(Native(path), read.Error));
     return LoadResult::ReadFailed;
   }
-  shell.SetCaption(PathCaption(path));
+  ShowCaption(state, shell, PathCaption(path));
 
   int block = FindPaintSave(*card, state.PaintSignature);
   const bool found = block != -1;
@@ -116,7 +125,7 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
         MessageIcon::Error, kReadErrorTitle,
         QStringLiteral("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。"));
     if (!NewPaint(state, shell)) {
-      shell.SetCaption(DocumentCaption(state));
+      ShowCaption(state, shell, DocumentCaption(state));
       return LoadResult::TemplateFailed;
     }
     block = 1;
@@ -128,7 +137,17 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   // is the newly loaded canvas; after a new paint nothing is pushed.
   if (!state.CurrentPath.isEmpty()) PushUndo(state, shell);
   if (found) state.CurrentPath = path;
+  state.CanvasBaseline = state.Canvas;
   return found ? LoadResult::Loaded : LoadResult::ReplacedByNew;
+}
+
+// True when `a` and `b` name the same file (either may not exist).
+bool SameFile(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QFileInfo fa(a);
+  const QFileInfo fb(b);
+  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+  return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
 }  // namespace
@@ -151,11 +170,14 @@ bool IsCardPath(const QString& text) {
          text.endsWith(QStringLiteral(".MCD"), Qt::CaseInsensitive);
 }
 
-bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine) {
-  return StartUp(state, shell, appDir, CommandLine{commandLine, QFile::encodeName(commandLine)});
+bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine,
+             RecoveryFolder* recovery) {
+  return StartUp(state, shell, appDir, CommandLine{commandLine, QFile::encodeName(commandLine)},
+                 recovery);
 }
 
-bool StartUp(AppState& state, Shell& shell, const QString& appDir, const CommandLine& commandLine) {
+bool StartUp(AppState& state, Shell& shell, const QString& appDir, const CommandLine& commandLine,
+             RecoveryFolder* recovery) {
   state.PaintSignature = MakePaintSignature();
   state.PenColours[0] = 1;
   state.UndoTop = -1;
@@ -169,12 +191,19 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
     return false;
   }
 
+  const bool restored = recovery != nullptr && OfferRecovery(state, shell, *recovery);
+
   if (IsCardPath(commandLine.Text) && !commandLine.NameKept) {
     // Opening the decoded text would open (or miss) a file of another name.
     shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
                       QStringLiteral("「%1」を読み込めませんでした。\nファイル名が UTF-8 "
                                      "ではないため、このままの名前では開けません。")
                           .arg(ShowName(commandLine.Bytes)));
+  } else if (IsCardPath(commandLine.Text) && restored) {
+    // The restored work is unsaved: the card opens as Open does, after the prompt.
+    if (!SameFile(commandLine.Text, state.CurrentPath) && AskSaveChanges(state, shell)) {
+      LoadCard(state, shell, commandLine.Text);
+    }
   } else if (IsCardPath(commandLine.Text)) {
     switch (LoadCard(state, shell, commandLine.Text)) {
       case LoadResult::Loaded:
@@ -186,7 +215,7 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
         break;  // reported; the program starts with a new paint instead
     }
   }
-  return NewPaint(state, shell);
+  return restored || NewPaint(state, shell);
 }
 
 bool NewPaint(AppState& state, Shell& shell) {
@@ -201,10 +230,11 @@ bool NewPaint(AppState& state, Shell& shell) {
     return false;
   }
   state.CardImage = *card;
-  shell.SetCaption(NewPaintCaption());
+  ShowCaption(state, shell, NewPaintCaption());
   DecodeArrows(state, 1);
   PresentArrows(state, shell);
   state.CurrentPath.clear();
+  state.CanvasBaseline = state.Canvas;
   return true;
 }
 
@@ -243,8 +273,9 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   }
   state.CardImage = *card;
   state.CurrentPath = target;
-  shell.SetCaption(PathCaption(target));
+  ShowCaption(state, shell, PathCaption(target));
   state.Dirty = false;
+  state.CanvasBaseline = state.Canvas;
   return SaveResult::Saved;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/shell.h"
 #include "core/state.h"
+#include "editor/recovery_file.h"
 
 namespace zantle {
 
@@ -31,14 +32,19 @@ CommandLine CommandLineFromBytes(const QList<QByteArray>& arguments);
 bool IsCardPath(const QString& text);
 
 // Start-up, in order: the signature, pens and history tops; AppDir (given, a
-// separator is appended when missing); both palette files; then the command line
-// opens a card or makes a new paint. False when start-up must end before the
-// window shows (a report has been shown through the shell).
+// separator is appended when missing); both palette files; the offer of unsaved
+// work that an editor left in `recovery` (when given); then the command line opens
+// a card or makes a new paint. After a restore, a card on the command line opens
+// through the unsaved-changes prompt, unless it is the restored document's own
+// file. False when start-up must end before the window shows (a report has been
+// shown through the shell).
 // A card path whose name was not kept is reported and not opened; a new paint
-// starts instead, as after a card that cannot be read.
-bool StartUp(AppState& state, Shell& shell, const QString& appDir, const CommandLine& commandLine);
+// starts instead (or the restored work stays), as after a card that cannot be read.
+bool StartUp(AppState& state, Shell& shell, const QString& appDir, const CommandLine& commandLine,
+             RecoveryFolder* recovery = nullptr);
 // The same with a command line that came as text (its name is kept as it is).
-bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine);
+bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine,
+             RecoveryFolder* recovery = nullptr);
 
 // A new paint from AppDir + "emptymc.dat". False (report shown, document left as
 // it was) when the template is missing, unreadable, short or has no paint save in

@@ -22,12 +22,13 @@ void PrepareApplication(QTranslator& qtTexts) {
   QApplication::setWindowIcon(AppIcon());
 }
 
-bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv) {
+bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv,
+                 RecoveryFolder& recovery) {
   // The data files sit beside the executable, also when it is started through a link.
   const QString appDir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
   QList<QByteArray> arguments;
   for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
-  if (!StartUp(state, window, appDir, CommandLineFromBytes(arguments))) return false;
+  if (!StartUp(state, window, appDir, CommandLineFromBytes(arguments), &recovery)) return false;
   window.show();
   window.FocusAnchor();
   return true;

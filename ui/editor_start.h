@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "core/state.h"
+#include "editor/recovery_file.h"
 
 namespace zantle {
 
@@ -16,11 +17,13 @@ class MainWindow;
 // must live as long as the application.
 void PrepareApplication(QTranslator& qtTexts);
 
-// Palettes, then the card named on the command line or a new paint; then the
-// window is shown with the focus on its check box. False when start-up failed
+// Palettes, the offer of unsaved work left in `recovery` by an editor that is no
+// longer running, then the card named on the command line or a new paint; then
+// the window is shown with the focus on its check box. False when start-up failed
 // (already reported) and the program must end before the window shows. `argc`
 // and `argv` are main()'s after QApplication has taken its own options: the
 // card's name is taken from their bytes, not from Qt's decoded copy.
-bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv);
+bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv,
+                 RecoveryFolder& recovery);
 
 }  // namespace zantle

@@ -5,7 +5,9 @@
 #   GET slot 2 by double-click, draw a line with the line tool, SET it into slot 5,
 #   Ctrl+S: the card file must then hold exactly the expected bytes. Another SET,
 #   then Ctrl+X must ask "保存確認"; Esc keeps the editor running; Ctrl+X and No
-#   end it without saving.
+#   end it without saving. Then the same edit into slot 6 and a kill -9 with the
+#   work unsaved: the next start must ask "復元確認", Enter (restore, the default)
+#   must bring the work back, and Ctrl+S must write exactly the expected card.
 #
 # Usage: edit_and_save.sh ZANTLE E2E_CARD TEMPLATE
 # Exits 77 (skipped) only when no X server can be started.
@@ -34,6 +36,11 @@ for tool in Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
+# Settings and the recovery file stay inside this test.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
+  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+recovery="$XDG_STATE_HOME/zantle/recovery"
 xvfb_pid=
 app_pid=
 cleanup() {
@@ -64,8 +71,11 @@ log "X server on $DISPLAY"
 "$e2e_card" make "$template" "$work/card.PS" || fail "cannot make the card fixture"
 cp "$work/card.PS" "$work/original.PS"
 
-QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$zantle" "$work/card.PS" >"$work/zantle.log" 2>&1 &
-app_pid=$!
+start_editor() {
+  QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$zantle" "$work/card.PS" >>"$work/zantle.log" 2>&1 &
+  app_pid=$!
+}
+start_editor
 
 # Waits up to $1 seconds for a visible window whose name matches $2; prints its id.
 find_window() {
@@ -101,15 +111,18 @@ wait_file_changed() {  # $1 file, $2 the content it had
 }
 
 row=20 first=4 last=27
-focus "$win"
-double_click $(thumb 2)                       # GET slot 2
-click $(tool 48 24)                           # the line tool
-move $(cell $first $row)
-xdotool mousedown 1; pause
-for x in 8 14 20 26 $last; do move $(cell $x $row); done
-xdotool mouseup 1; pause
-click $(tool 48 184)                          # SET
-click $(thumb 5)                              # ... into slot 5
+edit_into() {  # $1: the slot to SET the edited picture into
+  focus "$win"
+  double_click $(thumb 2)                     # GET slot 2
+  click $(tool 48 24)                         # the line tool
+  move $(cell $first $row)
+  xdotool mousedown 1; pause
+  for x in 8 14 20 26 $last; do move $(cell $x $row); done
+  xdotool mouseup 1; pause
+  click $(tool 48 184)                        # SET
+  click $(thumb "$1")                         # ... into slot $1
+}
+edit_into 5
 key ctrl+s
 wait_file_changed "$work/card.PS" "$work/original.PS" || fail "Ctrl+S wrote nothing"
 
@@ -154,3 +167,44 @@ app_pid=
 [ "$status" -eq 0 ] || fail "the editor ended with status $status"
 cmp -s "$work/card.PS" "$work/expected.PS" || fail "No saved the card after all"
 log "No ended the editor without saving"
+
+ls "$recovery"/*.recovery >/dev/null 2>&1 && fail "a recovery file outlived the end of the editor"
+
+# A crash with unsaved work, then the restore.
+start_editor
+win=$(find_window 30 '^Zantle - ') || fail "the main window did not show again"
+edit_into 6
+sleep 2  # the recovery file follows the last change within a second
+ls "$recovery"/*.recovery >/dev/null 2>&1 || fail "no recovery file was written for the unsaved SET"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=
+cmp -s "$work/card.PS" "$work/expected.PS" || fail "the card changed before the crash"
+log "editor killed with unsaved work"
+
+start_editor
+question=$(find_window 30 '復元確認') || fail "the next start did not offer the unsaved work"
+focus "$question"
+xdotool key Return; pause                     # restore: the default answer
+win=$(find_window 30 '^Zantle - ') || fail "the main window did not show after the restore"
+log "work restored"
+key ctrl+s
+wait_file_changed "$work/card.PS" "$work/expected.PS" || fail "Ctrl+S after the restore wrote nothing"
+"$e2e_card" expect "$work/expected.PS" "$work/restored.PS" 2 6 $row $first $last ||
+  fail "cannot compute the expected card after the restore"
+if ! cmp -s "$work/card.PS" "$work/restored.PS"; then
+  cmp -l "$work/card.PS" "$work/restored.PS" | head -20 >&2
+  fail "the restored work did not reach the card byte for byte"
+fi
+log "restored work saved byte for byte"
+
+key ctrl+x                                    # nothing unsaved: ends without a prompt
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end after the save"
+wait "$app_pid"
+app_pid=
+ls "$recovery"/*.recovery >/dev/null 2>&1 && fail "the recovery file outlived the clean end"
+log "clean end removed the recovery file"

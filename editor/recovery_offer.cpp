@@ -1,0 +1,86 @@
+#include "editor/recovery_offer.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <memory>
+
+#include "arrows/arrow_slots.h"
+#include "canvas/canvas_view.h"
+
+namespace zantle {
+
+namespace {
+
+// Reads a recovery file whole; it is small (about 140 KB).
+bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reason) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    reason = QStringLiteral("ファイルを読み込めませんでした。");
+    return false;
+  }
+  return ReadRecoveryBytes(file.readAll(), doc, reason);
+}
+
+void ReportDamaged(Shell& shell, const QString& file, const QString& reason, const QString& aside) {
+  QString text = QStringLiteral("保存されていない作業の復元用ファイル「%1」を復元できません。%2")
+                     .arg(QDir::toNativeSeparators(file), reason);
+  text += aside.isEmpty() ? QStringLiteral("\nこのファイルは削除しました。")
+                          : QStringLiteral("\nこのファイルは「%1」に移しました。")
+                                .arg(QDir::toNativeSeparators(aside));
+  shell.ShowMessage(MessageIcon::Warning, QStringLiteral("復元エラー"), text);
+}
+
+}  // namespace
+
+QString RecoveryQuestionText(const RecoveredDocument& doc) {
+  const QString card = doc.CurrentPath.isEmpty() ? QStringLiteral("新規ペイントデータ")
+                                                 : QDir::toNativeSeparators(doc.CurrentPath);
+  const QString when = doc.Written.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+  return QStringLiteral("「%1」の保存されていない作業が残っています（%2）。\n作業を復元しますか？")
+      .arg(card, when);
+}
+
+void RestoreDocument(AppState& state, Shell& shell, const RecoveredDocument& doc) {
+  std::copy(doc.Card.begin(), doc.Card.end(), state.CardImage.begin());
+  state.CurrentPath = doc.CurrentPath;
+  state.Caption = doc.Caption;
+  shell.SetCaption(doc.Caption);
+  state.Arrows = doc.Arrows;
+  state.Canvas = doc.Canvas;
+  state.CanvasBaseline = doc.CanvasBaseline;
+  state.CurrentArrow = doc.CurrentArrow;
+  state.Dirty = doc.Dirty;
+  DrawArrowList(state, shell);
+  RedrawCanvas(state, shell);
+}
+
+bool OfferRecovery(AppState& state, Shell& shell, RecoveryFolder& folder) {
+  for (const QString& file : folder.RecoveryFiles()) {
+    const std::unique_ptr<LeftRecovery> claim = folder.Claim(file);
+    if (!claim) continue;  // a running editor's, or gone meanwhile
+    auto doc = std::make_unique<RecoveredDocument>();
+    QString reason;
+    if (!ReadRecoveryFile(file, *doc, reason)) {
+      ReportDamaged(shell, file, reason, claim->SetAside());
+      continue;
+    }
+    const Question question{QStringLiteral("復元確認"), RecoveryQuestionText(*doc),
+                            /*WithCancel=*/false, Answer::Yes};
+    if (shell.Ask(question) != Answer::Yes) {
+      claim->Discard();
+      continue;
+    }
+    RestoreDocument(state, shell, *doc);
+    // Kept as this editor's own file at once: the restored work is unsaved. When
+    // the file cannot be taken over it is written anew, and only then deleted.
+    if (!folder.Adopt(*claim) &&
+        folder.WriteOwn(RecoveryFileBytes(RecoveryPayload(state), doc->Written))) {
+      claim->Discard();
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace zantle
