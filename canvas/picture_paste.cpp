@@ -1,0 +1,77 @@
+#include "canvas/picture_paste.h"
+
+#include "canvas/canvas_view.h"
+#include "canvas/colour_table.h"
+#include "canvas/history.h"
+
+namespace zantle {
+namespace {
+
+constexpr int kLastCode = 15;  // the highest code a card's 4-bit pixels can hold
+
+QString SizeText(int width, int height) {
+  return QStringLiteral("%1 × %2").arg(width).arg(height);
+}
+
+}  // namespace
+
+QByteArray PictureBytes(const Picture& picture) {
+  return QByteArray(reinterpret_cast<const char*>(picture.data()), kPixels);
+}
+
+std::optional<Picture> PictureFromBytes(const QByteArray& bytes) {
+  if (bytes.size() != kPixels) return std::nullopt;
+  Picture picture{};
+  for (int i = 0; i < kPixels; ++i) {
+    const auto code = static_cast<unsigned char>(bytes[i]);
+    if (code > kLastCode) return std::nullopt;
+    picture[i] = code;
+  }
+  return picture;
+}
+
+RgbaImage RgbaOfPicture(const Picture& picture) {
+  RgbaImage image{kSide, kSide, std::vector<std::uint32_t>(kPixels)};
+  for (int i = 0; i < kPixels; ++i) {
+    const Rgb colour = DisplayColour(picture[i]);
+    image.Pixels[i] = picture[i] == 0 ? colour : 0xFF000000u | colour;
+  }
+  return image;
+}
+
+void PastePicture(AppState& state, Shell& shell, const Picture& picture) {
+  PushUndo(state, shell);
+  state.Canvas = picture;
+  RedrawCanvas(state, shell);
+  shell.ShowStatus(QStringLiteral("貼り付けました。"));
+}
+
+bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QString& title) {
+  const ImageCodes codes = MapImageToCodes(image);
+  if (!codes.Usable()) {
+    shell.ShowMessage(MessageIcon::Warning, title,
+                      CanvasImageRefusalText(codes.Fit, image.Width, image.Height));
+    return false;
+  }
+  PushUndo(state, shell);
+  for (int y = 0; y < codes.Height; ++y) {
+    for (int x = 0; x < codes.Width; ++x) {
+      state.Canvas[PixelIndex(x, y)] = codes.Codes[x + codes.Width * y];
+    }
+  }
+  RedrawCanvas(state, shell);
+  const QString size = SizeText(image.Width, image.Height);
+  if (codes.Fit == ImageFit::Corner) {
+    shell.ShowStatus(
+        QStringLiteral("%1 の画像を左上に取り込みました（残りはそのままです）。").arg(size));
+  } else if (codes.Scale > 1) {
+    shell.ShowStatus(QStringLiteral("%1 の画像を %2 分の 1 に縮めて取り込みました。")
+                         .arg(size)
+                         .arg(codes.Scale));
+  } else {
+    shell.ShowStatus(QStringLiteral("%1 の画像を取り込みました。").arg(size));
+  }
+  return true;
+}
+
+}  // namespace zantle
