@@ -13,7 +13,7 @@ struct CommandShape {
   CommandKind Kind;
   int Files;
   bool TakesSlot;
-  bool TakesDryRun;
+  bool TakesDryRun;  // and --nearest: the options of import
 };
 
 constexpr CommandShape kCommands[] = {
@@ -57,6 +57,7 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   QList<qsizetype> fileArguments;  // where each of `files` stands in `args`
   std::optional<int> slot;
   bool dryRun = false;
+  bool nearest = false;
   bool optionsEnded = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
@@ -80,6 +81,9 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
     } else if (a == "--dry-run") {
       dryRun = true;
       continue;
+    } else if (a == "--nearest") {
+      nearest = true;
+      continue;
     } else {
       return Usage("不明なオプションです", "unknown option", a);
     }
@@ -99,9 +103,12 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
     return Usage("引数の数が違います", "wrong number of arguments", name);
   }
   const bool badSlot = slot && !shape->TakesSlot;
-  if (badSlot || (dryRun && !shape->TakesDryRun)) {
+  if (badSlot || ((dryRun || nearest) && !shape->TakesDryRun)) {
+    const QString option = badSlot  ? QStringLiteral(" --slot")
+                           : dryRun ? QStringLiteral(" --dry-run")
+                                    : QStringLiteral(" --nearest");
     return Usage("このコマンドでは使えないオプションです", "option not valid for this command",
-                 name + (badSlot ? QStringLiteral(" --slot") : QStringLiteral(" --dry-run")));
+                 name + option);
   }
   // A name whose bytes do not come back from Qt's decoding would open, or
   // create, a file of another name.
@@ -121,6 +128,7 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   if (files.size() > 1) r.ImagePath = files[1];
   r.Slot = slot;
   r.DryRun = dryRun;
+  r.Nearest = nearest;
   return {r, {}};
 }
 
@@ -129,7 +137,7 @@ QString UsageText() {
       "使い方 / usage:\n"
       "  zantle-cli info CARD\n"
       "  zantle-cli export CARD OUT.png [--slot N]\n"
-      "  zantle-cli import CARD IN.png [--slot N] [--dry-run]\n"
+      "  zantle-cli import CARD IN.png [--slot N] [--dry-run] [--nearest]\n"
       "  zantle-cli preview CARD OUT.gif\n"
       "  zantle-cli --help | --version\n"
       "\n"
@@ -151,6 +159,13 @@ QString UsageText() {
       "           Reads arrows from a PNG into the card. An indexed PNG gives its indices\n"
       "           0-15 as colour codes; a true-colour PNG must use only the 14 editor\n"
       "           colours, fully opaque. Only the imported slots' arrow bytes change.\n"
+      "           --nearest なら、どんな色の画像 (PNG, GIF, BMP) でもエディタの貼り付けと\n"
+      "           同じように読みます: いちばん近いエディタの色、半分より透明な点は 0、\n"
+      "           整数倍の拡大は元の大きさに、小さい画像は左上に (残りはそのまま)。\n"
+      "           With --nearest any picture (PNG, GIF, BMP) is read as the editor\n"
+      "           pastes one: each pixel the nearest editor colour, pixels less than\n"
+      "           half opaque code 0, whole-number enlargements at their original size,\n"
+      "           a smaller picture at the top-left (the rest kept).\n"
       "  preview  プレビューのアニメーション (16 コマ、110 ms、繰り返し) を GIF に書き出します。\n"
       "           Writes the preview animation (16 frames of 110 ms, looping) as a GIF.\n"
       "\n"
@@ -158,6 +173,8 @@ QString UsageText() {
       "  --slot N    矢印スロット / arrow slot 0-7:\n"
       "              0 ←(1P)  1 ↓(1P)  2 ↑(1P)  3 →(1P)  4 ←(2P)  5 ↓(2P)  6 ↑(2P)  7 →(2P)\n"
       "  --dry-run   確認だけしてカードは書き換えません / check and report, write nothing\n"
+      "  --nearest   import: 近い色に合わせて読みます / take each colour as the nearest\n"
+      "              editor colour\n"
       "  -h, --help  この説明を表示します / show this help\n"
       "  --version   版を表示します / show the version\n"
       "\n"

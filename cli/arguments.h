@@ -19,6 +19,7 @@ struct Request {
   QString ImagePath;        // the PNG of export and import, the GIF of preview
   std::optional<int> Slot;  // export and import: one arrow slot 0-7; none: all eight
   bool DryRun = false;      // import: check and report, write nothing
+  bool Nearest = false;     // import: any colours, each taken as the nearest editor colour
 };
 
 struct ParsedArguments {

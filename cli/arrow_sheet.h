@@ -17,7 +17,9 @@ namespace zantle::cli {
 
 using ArrowSet = std::array<Picture, kSlots>;
 
-// 16 entries: the editor colours of codes 0-13, black for 14 and 15.
+// 16 entries: the editor colours of codes 0-13, black for 14 and 15. The sheet
+// functions are the editor's own (ui/picture_files.h), so that the editor's
+// "画像として書き出す" writes the same file.
 QList<QRgb> SheetColourTable();
 
 // An indexed (Format_Indexed8) image of `slot`, or of all eight when none.

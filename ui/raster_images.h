@@ -1,9 +1,12 @@
-// Images of the model's rasters for the widgets, one image pixel per raster pixel.
+// Images of the model's rasters for the widgets, one image pixel per raster pixel,
+// and outside pictures as the plain buffers the model maps to codes. QtGui only:
+// zantle-cli shares it.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 
+#include "canvas/image_codes.h"
 #include "core/state.h"
 
 namespace zantle {
@@ -21,5 +24,10 @@ QImage SurfaceImage(const Surface& surface);
 QImage PictureImage(const Picture& picture);
 // The 112 x 32 palette swatch picture.
 QImage PaletteImage();
+
+// An outside picture's pixels for the colour mapping: any format, straight alpha.
+RgbaImage RgbaOfImage(const QImage& image);
+// The other way, Format_ARGB32 (straight alpha): what the clipboard is given.
+QImage ImageOfRgba(const RgbaImage& rgba);
 
 }  // namespace zantle

@@ -40,6 +40,8 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithAReasonAndAHint) {
       {{"import", "card.ps", "in.png", "--force"}, "unknown option: --force"},
       {{"info", "card.ps", "--slot", "1"}, "option not valid for this command: info --slot"},
       {{"export", "card.ps", "out.png", "--dry-run"}, "option not valid for this command"},
+      {{"export", "card.ps", "out.png", "--nearest"},
+       "option not valid for this command: export --nearest"},
       {{"preview", "card.ps", "out.gif", "--slot", "2"}, "option not valid for this command"},
   };
   for (const auto& c : cases) {
