@@ -3,13 +3,13 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
 #include <QtMath>
 
 #include "ui/app_icon.h"
+#include "ui/dialogs.h"
 #include "ui/help_window.h"
 
 namespace zantle {
@@ -140,7 +140,7 @@ void AboutBox::paintEvent(QPaintEvent* event) {
 void AboutBox::OpenFeedbackTopic() {
   QString error;
   if (!ShowHelpTopic(parentWidget(), appDir_, QStringLiteral("feedback"), &error)) {
-    QMessageBox::warning(this, QStringLiteral("ヘルプ"), error);
+    ShowPlainMessage(this, MessageIcon::Warning, QStringLiteral("ヘルプ"), error);
   }
 }
 
@@ -151,7 +151,7 @@ void AboutBox::OpenHomePage() {
   if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
   QString error;
   if (!ShowHelpContents(parentWidget(), appDir_, &error)) {
-    QMessageBox::warning(this, QStringLiteral("ヘルプ"), error);
+    ShowPlainMessage(this, MessageIcon::Warning, QStringLiteral("ヘルプ"), error);
   }
 }
 

@@ -59,14 +59,15 @@ class WindowDialogs : public Dialogs {
   explicit WindowDialogs(QWidget* parent) : parent_(parent) {}
 
   void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override {
-    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent_);
-    box.exec();
+    ShowPlainMessage(parent_, icon, title, text);
   }
 
   Answer Ask(const Question& question) override {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (question.WithCancel) buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, question.Title, question.Text, buttons, parent_);
+    QMessageBox box(QMessageBox::Question, LiteralWindowTitle(question.Title), question.Text,
+                    buttons, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(BoxButton(question.Default));
     switch (box.exec()) {
       case QMessageBox::Yes:
@@ -96,6 +97,18 @@ class WindowDialogs : public Dialogs {
 };
 
 }  // namespace
+
+void ShowPlainMessage(QWidget* parent, MessageIcon icon, const QString& title,
+                      const QString& text) {
+  QMessageBox box(BoxIcon(icon), LiteralWindowTitle(title), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+QString LiteralWindowTitle(const QString& text) {
+  QString title = text;
+  return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
 
 std::unique_ptr<Dialogs> MakeWindowDialogs(QWidget* parent) {
   return std::make_unique<WindowDialogs>(parent);

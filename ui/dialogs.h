@@ -23,8 +23,16 @@ class Dialogs {
   virtual std::optional<QString> ChooseSaveFile() = 0;
 };
 
-// Message boxes and Qt's own (non-native) file dialogs over `parent`.
+// Message boxes and Qt's own (non-native) file dialogs over `parent`. Every box
+// shows its text as plain text: a file name holding "<b>" or "&lt;" shows as it is.
 std::unique_ptr<Dialogs> MakeWindowDialogs(QWidget* parent);
+
+// A modal box with one OK button over `parent`, its text plain text.
+void ShowPlainMessage(QWidget* parent, MessageIcon icon, const QString& title, const QString& text);
+
+// `text` as a window title that shows exactly `text`. Qt takes "[*]" in a title
+// for its modified marker and drops it; doubled, it shows once.
+QString LiteralWindowTitle(const QString& text);
 
 // Name filters of the card dialogs: each shows only its description; the card
 // patterns match whatever the case of the name ("FOO.PS" and "foo.ps").

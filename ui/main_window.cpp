@@ -38,13 +38,18 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!quitting_) {
+  // The session's end closes the window from inside the program (not spontaneous);
+  // the window system's close (the close box, the keyboard) is the user's, who is
+  // still at work when the log-off did not happen.
+  const bool agreed = quitting_ || (sessionEndAgreed_ && !event->spontaneous());
+  if (!agreed) {
+    sessionEndAgreed_ = false;
     if (!AskSaveChanges(state_, *this)) {
       event->ignore();
       return;
     }
-    quitting_ = true;
   }
+  quitting_ = true;
   event->accept();
   CloseOthersAndQuit();
 }

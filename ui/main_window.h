@@ -44,6 +44,14 @@ class MainWindow : public QMainWindow, public Shell {
   // Keyboard focus to the check box "取得する" (the focus anchor).
   void FocusAnchor();
 
+  // The desktop session is about to end (log-off, shutdown) and the session
+  // manager asks whether it may. With unsaved changes and `mayAsk` (the manager
+  // lets programs ask), asks as closing does. True: the session may end, and the
+  // close that its end then brings is not asked about again; a close by the user
+  // (the close box) still is, since the log-off may not have happened after all.
+  // False: Cancel, the log-off should stop.
+  bool SessionMayEnd(bool mayAsk);
+
   // Shell.
   void SetCaption(const QString& text) override;
   void SetBusy(bool busy) override;
@@ -62,7 +70,8 @@ class MainWindow : public QMainWindow, public Shell {
   void OpenPreview() override;
 
  protected:
-  // Asks about unsaved changes (once); Cancel keeps the window open.
+  // Asks about unsaved changes (once); Cancel keeps the window open. Asks nothing
+  // after Exit went on, nor for the close that an agreed session end brings.
   void closeEvent(QCloseEvent* event) override;
   // Brings the focus back to the anchor check box (main_window_focus.cpp).
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,7 +106,10 @@ class MainWindow : public QMainWindow, public Shell {
   AppState& state_;
   std::unique_ptr<Dialogs> dialogs_;
   bool busy_ = false;
+  // The program is ending: the prompt said go on, nothing is asked any more.
   bool quitting_ = false;
+  // The prompt of a session end said go on; the log-off may still be called off.
+  bool sessionEndAgreed_ = false;
 
   // The captioned frames; drops land on every one, hover texts on most.
   QList<EtchedFrame*> frames_;

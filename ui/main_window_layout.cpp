@@ -206,6 +206,7 @@ void MainWindow::BuildStatusBar(QWidget* client) {
   statusBar_->setAttribute(Qt::WA_NoMousePropagation);
   setStatusBar(statusBar_);
   statusPanel_ = new QLabel(QStringLiteral("ここに指示が表示されます。"));
+  statusPanel_->setTextFormat(Qt::PlainText);
   statusPanel_->setObjectName(QStringLiteral("ctlStatusPanel"));
   statusPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   statusPanel_->setIndent(2);

@@ -1,6 +1,8 @@
 // The desktop session ending (log-off or shutdown) counts as closing the main
 // window: with unsaved changes it asks first, and Cancel asks the session manager
-// to stop the log-off.
+// to stop the log-off. Going on does not end the program by itself: the session
+// manager may still call the log-off off (another program refused), and then the
+// window goes on as before.
 #include <QGuiApplication>
 
 #include "editor/commands.h"
@@ -15,16 +17,22 @@ namespace zantle {
 void MainWindow::ConnectSessionEnd() {
 #ifndef QT_NO_SESSIONMANAGER
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-    if (quitting_ || !manager.allowsInteraction()) return;
-    const bool goOn = AskSaveChanges(state_, *this);
-    manager.release();
-    if (goOn) {
-      quitting_ = true;
-    } else {
-      manager.cancel();
-    }
+    // allowsInteraction() waits for the manager's leave to ask; release() gives
+    // the turn back once the question is answered.
+    const bool mayAsk = !quitting_ && manager.allowsInteraction();
+    const bool goOn = SessionMayEnd(mayAsk);
+    if (mayAsk) manager.release();
+    if (!goOn) manager.cancel();
   });
 #endif
+}
+
+bool MainWindow::SessionMayEnd(bool mayAsk) {
+  sessionEndAgreed_ = false;
+  if (quitting_ || !mayAsk) return true;
+  if (!AskSaveChanges(state_, *this)) return false;
+  sessionEndAgreed_ = true;
+  return true;
 }
 
 }  // namespace zantle

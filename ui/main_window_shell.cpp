@@ -16,7 +16,7 @@
 namespace zantle {
 
 void MainWindow::SetCaption(const QString& text) {
-  setWindowTitle(text);
+  setWindowTitle(LiteralWindowTitle(text));
 }
 
 void MainWindow::SetBusy(bool busy) {

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QListView>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
 
 #include "tests/support/fixtures.h"
 
@@ -66,6 +72,54 @@ TEST(CardDialogs, FiltersShowTheirDescriptionsAndIgnoreCase) {
       dialog.selectNameFilter(filters[f]);
       EXPECT_EQ(Listed(dialog, c.listed[f]), c.listed[f]) << "filter " << f;
     }
+  }
+}
+
+// What a modal box showed, read while it was up.
+struct BoxSeen {
+  QString title;  // as the window system shows it
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+};
+
+// File names that look like markup or a window-title marker show exactly.
+TEST(MessageBoxes, ShowEveryTextAsPlainText) {
+  const QString name = QStringLiteral("/cards/<b>bold</b> &lt;x&gt; [*].ps");
+  QWidget parent;
+  auto dialogs = MakeWindowDialogs(&parent);
+  const struct {
+    const char* what;
+    std::function<void()> open;
+    QMessageBox::StandardButton press;
+  } cases[] = {
+      {"message",
+       [&] {
+         dialogs->ShowMessage(MessageIcon::Error, QStringLiteral("読み込みエラー [*]"),
+                              QStringLiteral("「%1」を読み込めませんでした。").arg(name));
+       },
+       QMessageBox::Ok},
+      {"question",
+       [&] {
+         EXPECT_EQ(Answer::No,
+                   dialogs->Ask({QStringLiteral("保存確認 [*]"), name, true, Answer::Cancel}));
+       },
+       QMessageBox::No},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto seen = std::make_shared<BoxSeen>();
+    QTimer::singleShot(0, [seen, press = c.press] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen->title = box->windowHandle()->title();
+      seen->text = box->text();
+      seen->format = box->textFormat();
+      box->button(press)->click();
+    });
+    c.open();
+    EXPECT_EQ(Qt::PlainText, seen->format);
+    EXPECT_TRUE(seen->text.contains(name)) << seen->text.toStdString();
+    EXPECT_TRUE(seen->title.endsWith(QStringLiteral(" [*]"))) << seen->title.toStdString();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
@@ -60,6 +61,73 @@ TEST_F(WindowsTest, ClosingAsksOnceAndCancelKeepsTheWindow) {
     w.close();  // a second close after going on asks nothing more
     EXPECT_EQ(answers.Questions.size(), c.closed ? c.questions : c.questions + 1);
     EXPECT_TRUE(fresh->Dirty == c.dirty);
+  }
+}
+
+// The close box, Alt+F4: a close that the window system sends to the window's
+// platform window, which passes it on to the widget as a spontaneous close.
+void CloseFromTheWindowSystem(QWidget* window) {
+  QCloseEvent close;
+  QApplication::sendEvent(window->windowHandle(), &close);
+}
+
+// A log-off agreed to at the prompt: the session's own close then asks nothing
+// more. When the log-off did not happen, the window goes on as before: the close
+// box asks again, and closing the preview brings the window back.
+TEST_F(WindowsTest, ALogOffThatDidNotHappenLeavesTheWindowAsItWas) {
+  state->Dirty = true;
+  script.Answers = {Answer::No};
+  EXPECT_TRUE(window->SessionMayEnd(true));
+  EXPECT_EQ(script.Questions.size(), 1u);
+
+  QTest::mouseClick(Find("imgTool11"), Qt::LeftButton);
+  const auto previews = OpenWindows<PreviewWindow>();
+  ASSERT_EQ(previews.size(), 1);
+  previews.front()->close();
+  EXPECT_TRUE(window->isVisible()) << "closing the preview did not bring the window back";
+
+  script.Answers = {Answer::Cancel};
+  CloseFromTheWindowSystem(window.get());
+  EXPECT_EQ(script.Questions.size(), 2u) << "the close box ended the program without asking";
+  EXPECT_TRUE(window->isVisible());
+
+  // A second log-off, agreed to: the session's close ends the program at once.
+  script.Answers = {Answer::No};
+  EXPECT_TRUE(window->SessionMayEnd(true));
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(script.Questions.size(), 3u);
+}
+
+TEST_F(WindowsTest, ALogOffCancelledAtThePromptOrWithoutAskingKeepsTheWindow) {
+  state->Dirty = true;
+  script.Answers = {Answer::Cancel, Answer::Cancel};
+  EXPECT_FALSE(window->SessionMayEnd(true));
+  window->close();  // not agreed: asks again
+  EXPECT_EQ(script.Questions.size(), 2u);
+  EXPECT_TRUE(window->isVisible());
+
+  // A manager that lets no program ask: nothing is asked, the close still asks.
+  auto fresh = MakeState();
+  RecordingShell answers;
+  MainWindow w(*fresh, std::make_unique<ScriptedDialogs>(answers));
+  w.show();
+  fresh->Dirty = true;
+  EXPECT_TRUE(w.SessionMayEnd(false));
+  EXPECT_TRUE(answers.Questions.empty());
+  answers.Answers = {Answer::Cancel};
+  w.close();
+  EXPECT_EQ(answers.Questions.size(), 1u);
+  EXPECT_TRUE(w.isVisible());
+}
+
+// The caption shows the path exactly, also one holding Qt's title marker "[*]".
+TEST_F(WindowsTest, CaptionsShowThePathExactly) {
+  for (const QString& caption :
+       {QStringLiteral("Zantle - /cards/a[*]b.ps"), QStringLiteral("Zantle - [*][*]/<b>x</b>.mcd"),
+        QStringLiteral("Zantle - 新規ペイントデータ")}) {
+    window->SetCaption(caption);
+    EXPECT_EQ(window->windowHandle()->title(), caption);
   }
 }
 
