@@ -57,6 +57,9 @@ Failure WriteFailure(const QString& path, const FileError& error, WrittenFile wh
     case FileFault::NoRights:
       return {"書き込む権限がありません", "no permission to write",
               path + " (" + SystemReason(error) + ")"};
+    case FileFault::FolderLocked:
+      return {"書き出し先のフォルダに書き込めません", "the output's folder is not writable",
+              path + " (" + SystemReason(error) + ")"};
     case FileFault::NoSpace:
       return {"ディスクの空きが足りません。元のファイルはそのままです",
               "no space left on the device; the old file is kept",

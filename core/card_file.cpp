@@ -43,6 +43,10 @@ QString WriteReason(const FileError& error) {
       return QStringLiteral("保存先のフォルダーが見つかりません。");
     case FileFault::NoRights:
       return QStringLiteral("ファイルに書き込む権限がありません。");
+    case FileFault::FolderLocked:
+      return QStringLiteral(
+          "保存先のフォルダーに書き込めません（保存は、同じフォルダーに作った新しいファイルと"
+          "置き換えて行います）。\n［名前を付けて保存］で、書き込めるフォルダーを選んでください。");
     case FileFault::NoSpace:
       return QStringLiteral("ディスクの空き容量が足りません。元のファイルはそのまま残っています。");
     default:

@@ -154,7 +154,14 @@ FileError ReplaceFile(const QString& path, const QByteArray& bytes) {
   int error = 0;
   QByteArray temporary;
   const int fd = CreateTemporary(target, replacing, temporary, error);
-  if (fd < 0) return FromErrno(error, FileFault::WriteFailed);
+  if (fd < 0) {
+    // The new bytes go into a new file beside the old one first, so a folder that
+    // takes no new file fails here, whether or not the old file may be written.
+    if (error == EACCES || error == EPERM || error == EROFS) {
+      return Fault(FileFault::FolderLocked, error);
+    }
+    return FromErrno(error, FileFault::WriteFailed);
+  }
   bool ok = true;
   if (replacing) {
     // The owner first: a change of owner clears the set-id bits of the mode.

@@ -13,14 +13,15 @@ namespace zantle {
 // What stood in the way; the system's errno, where there is one, rides along.
 enum class FileFault {
   None,
-  Missing,      // nothing at the path (or a link to nothing)
-  Folder,       // a folder where a file is needed
-  NotRegular,   // a device, a pipe or a socket where a regular file is needed
-  NoRights,     // the file or its folder may not be read or written
-  NoFolder,     // the folder a new file would go into does not exist
-  ReadFailed,   // opened, but a read failed
-  WriteFailed,  // creating, writing, syncing or renaming failed
-  NoSpace,      // the file system is full (or the user's quota is)
+  Missing,       // nothing at the path (or a link to nothing)
+  Folder,        // a folder where a file is needed
+  NotRegular,    // a device, a pipe or a socket where a regular file is needed
+  NoRights,      // the file or its folder may not be read or written
+  FolderLocked,  // the folder may not be written: no new file can be made in it
+  NoFolder,      // the folder a new file would go into does not exist
+  ReadFailed,    // opened, but a read failed
+  WriteFailed,   // creating, writing, syncing or renaming failed
+  NoSpace,       // the file system is full (or the user's quota is)
 };
 
 struct FileError {
@@ -43,7 +44,8 @@ FileError ReadAtMost(QFile& file, qint64 limit, QByteArray& out, bool& longer);
 // renamed over the old one, and the folder is synced. On any failure the old
 // file stays whole and no temporary file is left. An existing file keeps its
 // mode, and its owner and group wherever the user may set them (always as root).
-// Refuses what is not a regular file, and a file the user may not write.
+// Refuses what is not a regular file, and a file the user may not write. A folder
+// that takes no new file fails with FolderLocked, however writable the file is.
 FileError ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // The file a write to `path` replaces: the end of a chain of symbolic links (the

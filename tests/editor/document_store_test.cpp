@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
+#include "arrows/arrow_slots.h"
 #include "canvas/history.h"
 #include "core/card_image.h"
 #include "tests/support/fixtures.h"
@@ -612,6 +614,56 @@ TEST_P(StoreSaveFailureTest, KeepsTheDocumentAndTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(Places, StoreSaveFailureTest, ::testing::ValuesIn(kSaveFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that takes no new file while the files in it stay writable: read-only
+// for a user, immutable for root (whom file rights do not stop). Undone when the
+// guard ends.
+class LockedFolder {
+ public:
+  explicit LockedFolder(QString folder) : folder_(std::move(folder)) {
+    if (RunningAsRoot()) {
+      locked_ = QProcess::execute("chattr", {"+i", folder_}) == 0;
+    } else {
+      locked_ = QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+  }
+  ~LockedFolder() {
+    if (RunningAsRoot()) {
+      QProcess::execute("chattr", {"-i", folder_});
+    } else {
+      QFile::setPermissions(
+          folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  QString folder_;
+  bool locked_ = false;
+};
+
+// The save replaces the card through a new file beside it, so a folder that takes
+// no new file fails the save even though the card itself may be written: the
+// report names the folder, not the file, and points to Save As.
+TEST_F(StoreTest, ASaveIntoAFolderThatCannotBeWrittenSaysSoAndSuggestsSaveAs) {
+  ASSERT_TRUE(QDir(work_.path()).mkdir("locked"));
+  const QString card = StartWithCard(3, "locked/a.ps");
+  const QByteArray old = ReadAll(card);
+  LockedFolder folder(work_.filePath("locked"));
+  if (!folder.Locked()) GTEST_SKIP() << "this file system cannot lock a folder";
+  ASSERT_TRUE(QFileInfo(card).isWritable());
+  CanvasToArrow(*state_, 4);
+  state_->Arrows[4].fill(9);
+
+  EXPECT_EQ(SaveResult::Failed, SavePaint(*state_, shell_));
+  ExpectOneError("保存エラー", QDir::toNativeSeparators(card));
+  const QString& text = shell_.Messages[0].Text;
+  EXPECT_TRUE(text.contains("フォルダーに書き込めません")) << text.toStdString();
+  EXPECT_TRUE(text.contains("［名前を付けて保存］")) << text.toStdString();
+  EXPECT_FALSE(text.contains("ファイルに書き込む権限")) << text.toStdString();
+  EXPECT_TRUE(state_->Dirty);
+  EXPECT_TRUE(ReadAll(card) == old);
+}
 
 }  // namespace
 }  // namespace zantle
