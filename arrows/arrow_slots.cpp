@@ -32,6 +32,12 @@ void SetArrow(AppState& state, Shell& shell, int slot) {
 
 }  // namespace
 
+QString SlotName(int slot) {
+  static const char* const kNames[kSlots] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
+                                             "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
+  return IsSlot(slot) ? QString::fromUtf8(kNames[slot]) : QString();
+}
+
 void ArrowToCanvas(AppState& state, int slot) {
   if (!IsSlot(slot)) return;
   state.Canvas = state.Arrows[slot];

@@ -2,12 +2,19 @@
 // and the canvas. GET pushes an undo snapshot; SET sets Dirty and pushes none.
 #pragma once
 
+#include <QString>
+
 #include "core/shell.h"
 #include "core/state.h"
 
 namespace zantle {
 
 // Slot numbers outside 0-7 are ignored by every operation here.
+
+// The name of slot 0-7, as its thumbnail's tooltip and zantle-cli show it:
+// "←(1P)", "↓(1P)", "↑(1P)", "→(1P)", "←(2P)", "↓(2P)", "↑(2P)", "→(2P)".
+// Empty for any other number.
+QString SlotName(int slot);
 
 // Canvas := slot. Paints nothing, pushes nothing, leaves Dirty alone.
 void ArrowToCanvas(AppState& state, int slot);

@@ -7,7 +7,8 @@ namespace zantle {
 
 void RedrawCanvas(AppState& state, Shell& shell) {
   CancelGesture(state);
-  for (int i = 0; i < kPixels; ++i) state.DrawTmp.Pixels[i] = kDisplayColours[state.Canvas[i]];
+  for (int i = 0; i < kPixels; ++i)
+    state.ActualSizeSurface.Pixels[i] = kDisplayColours[state.Canvas[i]];
   RefreshView(shell);
 }
 
@@ -18,11 +19,11 @@ void RefreshView(Shell& shell) {
 void ReadBackCanvas(AppState& state) {
   if (state.GestureOpen) CancelGesture(state);
   for (int i = 0; i < kPixels; ++i) {
-    const std::optional<ColourIndex> code = IndexOfColour(state.DrawTmp.Pixels[i]);
+    const std::optional<ColourIndex> code = IndexOfColour(state.ActualSizeSurface.Pixels[i]);
     state.Canvas[i] = code.value_or(0);
     // A colour without a code became 0: show it as 0, so the surface keeps
     // mirroring the canvas.
-    if (!code) state.DrawTmp.Pixels[i] = DisplayColour(0);
+    if (!code) state.ActualSizeSurface.Pixels[i] = DisplayColour(0);
   }
 }
 

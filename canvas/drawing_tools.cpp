@@ -31,7 +31,7 @@ int Radius(Cell a, Cell b) {
 // in `mode` with `colour`; a circle's inside takes the surface's fill colour when
 // `fill` is solid. A point marks a figure of no size (a == b).
 void DrawFigure(AppState& state, int tool, DrawMode mode, FillStyle fill, Rgb colour) {
-  Surface& surface = state.DrawTmp;
+  Surface& surface = state.ActualSizeSurface;
   surface.Mode = mode;
   surface.Fill = fill;
   const Cell a = state.DragStart;
@@ -67,8 +67,8 @@ void DrawBand(AppState& state, int tool) {
 }
 
 void PaintFreehand(AppState& state, Cell cell, ColourIndex pen) {
-  state.DrawTmp.Mode = DrawMode::Copy;
-  DrawPoint(state.DrawTmp, cell, DisplayColour(pen));
+  state.ActualSizeSurface.Mode = DrawMode::Copy;
+  DrawPoint(state.ActualSizeSurface, cell, DisplayColour(pen));
   state.Canvas[PixelIndex(cell.x, cell.y)] = pen;
 }
 
@@ -93,7 +93,7 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
       PaintFreehand(state, cell, pen);
       break;
     case kToolFilledCircle:
-      state.DrawTmp.FillColour = DisplayColour(pen);
+      state.ActualSizeSurface.FillColour = DisplayColour(pen);
       [[fallthrough]];
     case kToolLine:
     case kToolBox:
@@ -148,8 +148,8 @@ void CancelGesture(AppState& state) {
     DrawBand(state, state.GestureTool);
     state.GestureOpen = false;
   }
-  state.DrawTmp.Mode = DrawMode::Copy;
-  state.DrawTmp.Fill = FillStyle::Transparent;
+  state.ActualSizeSurface.Mode = DrawMode::Copy;
+  state.ActualSizeSurface.Fill = FillStyle::Transparent;
   state.GestureButton = 0;
 }
 

@@ -16,8 +16,8 @@ void MoveLeft(AppState& state, Shell& shell);     // new(x, y) = old((x + 1) % 3
 void MoveRight(AppState& state, Shell& shell);    // new(x, y) = old((x + 31) % 32, y)
 void MoveUp(AppState& state, Shell& shell);       // new(x, y) = old(x, (y + 1) % 32)
 void MoveDown(AppState& state, Shell& shell);     // new(x, y) = old(x, (y + 31) % 32)
-// Asks first ("色置換"); on Yes every pixel of the left pen's code takes the right
-// pen's code. No changes nothing and pushes nothing.
+// Colour replace (menu 色変換): asks first ("色置換"); on Yes every pixel of the left
+// pen's code takes the right pen's code. No changes nothing and pushes nothing.
 void ConvColor(AppState& state, Shell& shell);
 
 }  // namespace zantle

@@ -30,7 +30,7 @@ std::optional<Failure> ReadCard(const QString& path, CardUse use, CardBytes& car
 }
 
 std::optional<Failure> LocatePaintSave(const CardBytes& card, const QString& path, int& block) {
-  block = FindPaintSave(card, MakePaintSignature());
+  block = FindPaintSave(card, kPaintSignature);
   if (block < 1) {
     return Failure{"ペイントデータが見つかりませんでした。", "no paint save on this card", path};
   }

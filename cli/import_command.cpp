@@ -1,3 +1,4 @@
+#include "arrows/arrow_slots.h"
 #include "canvas/image_codes.h"
 #include "cli/arrow_sheet.h"
 #include "cli/card_input.h"
@@ -9,9 +10,6 @@
 
 namespace zantle::cli {
 namespace {
-
-const char* const kSlotNames[kSlots] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
-                                        "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
 
 int CountChanged(const Picture& before, const Picture& after) {
   int changed = 0;
@@ -98,8 +96,7 @@ int RunImport(const Request& request) {
     const int changed = CountChanged(arrows[slot], pictures[i]);
     changedTotal += changed;
     report += QStringLiteral("スロット / slot %1 %2: %3 画素が変わります / pixels change\n")
-                  .arg(QString::number(slot), QString::fromUtf8(kSlotNames[slot]),
-                       QString::number(changed));
+                  .arg(QString::number(slot), SlotName(slot), QString::number(changed));
     arrows[slot] = pictures[i];
   }
   if (request.DryRun) {

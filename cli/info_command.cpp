@@ -21,7 +21,7 @@ int RunInfo(const Request& request) {
                .arg(QString::number(e.Block), StateWord(e.State), Printable(e.Name),
                     Printable(e.Title));
   }
-  const int block = FindPaintSave(card, MakePaintSignature());
+  const int block = FindPaintSave(card, kPaintSignature);
   out += block < 1
              ? QStringLiteral("ペイントデータ / paint save: なし / none\n")
              : QStringLiteral("ペイントデータ / paint save: ブロック / block %1\n").arg(block);

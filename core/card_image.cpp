@@ -14,10 +14,6 @@ bool IsSaveBlock(int block) {
 
 }  // namespace
 
-Signature MakePaintSignature() {
-  return {0x53, 0x4C, 0x50, 0x4D, 0x2D, 0x38, 0x36, 0x32, 0x35, 0x32, 0x70, 0x61, 0x69, 0x6E, 0x74};
-}
-
 int FindPaintSave(const CardBytes& card, const Signature& signature) {
   int result = -1;
   for (int frame = 1; frame <= 15; ++frame) {

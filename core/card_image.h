@@ -14,10 +14,6 @@
 namespace zantle {
 
 using CardBytes = std::array<std::uint8_t, kCardSize>;
-using Signature = std::array<std::uint8_t, kSignatureSize>;
-
-// "SLPM-86252paint": the name of the paint save in a directory frame.
-Signature MakePaintSignature();
 
 // The block (1-15) whose directory frame carries the signature at offsets 12-26;
 // the highest such frame wins. -1 when none does. Frame 0 is never examined.

@@ -37,6 +37,12 @@ inline constexpr int kHistoryCapacity = 32768;
 
 inline constexpr Rgb kTransparentGreen = 0x008600;  // code 0 and every background
 
+// The name of the paint save in a directory frame: "SLPM-86252paint" in ASCII, case
+// as written, no terminating zero.
+using Signature = std::array<std::uint8_t, kSignatureSize>;
+inline constexpr Signature kPaintSignature = {'S', 'L', 'P', 'M', '-', '8', '6', '2',
+                                              '5', '2', 'p', 'a', 'i', 'n', 't'};
+
 // 32 x 32 colour codes, byte x + 32 * y holding pixel (x, y): x the column from the
 // left, y the row from the top. The canvas, each arrow slot and each undo snapshot.
 using Picture = std::array<ColourIndex, kPixels>;
@@ -98,8 +104,7 @@ struct AppState {
   std::array<std::uint8_t, kCardSize> CardImage{};
   // Set again by StartUp; starts as the save name so that a record made without
   // StartUp (a tool, a test) never matches an empty directory frame.
-  std::array<std::uint8_t, kSignatureSize> PaintSignature{'S', 'L', 'P', 'M', '-', '8', '6', '2',
-                                                          '5', '2', 'p', 'a', 'i', 'n', 't'};
+  Signature PaintSignature = kPaintSignature;
   std::array<Picture, kSlots> Arrows{};
   QString CurrentPath;  // empty: untitled (a new paint)
   bool Dirty = false;   // set only by a SET, cleared only by a save
@@ -114,7 +119,7 @@ struct AppState {
   // The canvas as the last save, open or new paint left it: a canvas that differs
   // from it holds unsaved work (see HasUnsavedWork).
   Picture CanvasBaseline{};
-  Surface DrawTmp;  // the actual-size surface
+  Surface ActualSizeSurface;  // the canvas in editor colours, shown at 1:1 and zoomed
   bool GridOn = false;
   std::array<ColourIndex, 2> PenColours{1, 0};  // [0] left button, [1] right button
   Cell DragStart;

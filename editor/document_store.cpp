@@ -1,6 +1,5 @@
 #include "editor/document_store.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "core/card_file.h"
 #include "core/card_image.h"
 #include "core/file_access.h"
+#include "core/native_path.h"
 #include "editor/commands.h"
 #include "editor/recovery_offer.h"
 #include "preview/palette_file.h"
@@ -39,10 +39,6 @@ void ShowCaption(AppState& state, Shell& shell, const QString& text) {
 // The caption that names the document as it stands.
 QString DocumentCaption(const AppState& state) {
   return state.CurrentPath.isEmpty() ? NewPaintCaption() : PathCaption(state.CurrentPath);
-}
-
-QString Native(const QString& path) {
-  return QDir::toNativeSeparators(path);
 }
 
 // The busy pointer for the length of one operation. Off() ends it early, before a
@@ -110,7 +106,7 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
     busy.Off();
     shell.ShowMessage(
         MessageIcon::Error, kReadErrorTitle,
-        QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(Native(path), read.Error));
+        QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(NativePath(path), read.Error));
     return LoadResult::ReadFailed;
   }
   ShowCaption(state, shell, PathCaption(path));
@@ -178,7 +174,7 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString
 
 bool StartUp(AppState& state, Shell& shell, const QString& appDir, const CommandLine& commandLine,
              RecoveryFolder* recovery) {
-  state.PaintSignature = MakePaintSignature();
+  state.PaintSignature = kPaintSignature;
   state.PenColours[0] = 1;
   state.UndoTop = -1;
   state.RedoTop = -1;
@@ -226,7 +222,7 @@ bool NewPaint(AppState& state, Shell& shell) {
     busy.Off();
     shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
                       QStringLiteral("空のカードのひな形「%1」を読み込めませんでした。\n%2")
-                          .arg(Native(state.AppDir + kTemplateName), reason));
+                          .arg(NativePath(state.AppDir + kTemplateName), reason));
     return false;
   }
   state.CardImage = *card;
@@ -259,16 +255,16 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
         MessageIcon::Error, kSaveErrorTitle,
         QStringLiteral(
             "「%1」に保存できませんでした。\nカードイメージにペイントデータがありません。")
-            .arg(Native(target)));
+            .arg(NativePath(target)));
     return SaveResult::Failed;
   }
   EncodeArrows(state.Arrows, block, *card);
 
   const WriteOutcome written = WriteCardFile(target, *card);
   if (!written.Ok) {
-    shell.ShowMessage(
-        MessageIcon::Error, kSaveErrorTitle,
-        QStringLiteral("「%1」に保存できませんでした。\n%2").arg(Native(target), written.Error));
+    shell.ShowMessage(MessageIcon::Error, kSaveErrorTitle,
+                      QStringLiteral("「%1」に保存できませんでした。\n%2")
+                          .arg(NativePath(target), written.Error));
     return SaveResult::Failed;
   }
   state.CardImage = *card;

@@ -1,11 +1,12 @@
 #include "editor/help_topics.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+
+#include "core/native_path.h"
 
 namespace zantle {
 
@@ -52,7 +53,7 @@ QString HelpFilePath(const QString& appDir) {
 }
 
 bool ReadHelpFile(const QString& path, QString* html, QString* error) {
-  const QString shown = QDir::toNativeSeparators(path);
+  const QString shown = NativePath(path);
   const QFileInfo info(path);
   if (!info.exists()) {
     if (error) *error = QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(shown);

@@ -1,12 +1,12 @@
 #include "editor/recovery_offer.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <memory>
 
 #include "arrows/arrow_slots.h"
 #include "canvas/canvas_view.h"
+#include "core/native_path.h"
 
 namespace zantle {
 
@@ -24,10 +24,10 @@ bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reas
 
 void ReportDamaged(Shell& shell, const QString& file, const QString& reason, const QString& aside) {
   QString text = QStringLiteral("保存されていない作業の復元用ファイル「%1」を復元できません。%2")
-                     .arg(QDir::toNativeSeparators(file), reason);
-  text += aside.isEmpty() ? QStringLiteral("\nこのファイルは削除しました。")
-                          : QStringLiteral("\nこのファイルは「%1」に移しました。")
-                                .arg(QDir::toNativeSeparators(aside));
+                     .arg(NativePath(file), reason);
+  text += aside.isEmpty()
+              ? QStringLiteral("\nこのファイルは削除しました。")
+              : QStringLiteral("\nこのファイルは「%1」に移しました。").arg(NativePath(aside));
   shell.ShowMessage(MessageIcon::Warning, QStringLiteral("復元エラー"), text);
 }
 
@@ -35,7 +35,7 @@ void ReportDamaged(Shell& shell, const QString& file, const QString& reason, con
 
 QString RecoveryQuestionText(const RecoveredDocument& doc) {
   const QString card = doc.CurrentPath.isEmpty() ? QStringLiteral("新規ペイントデータ")
-                                                 : QDir::toNativeSeparators(doc.CurrentPath);
+                                                 : NativePath(doc.CurrentPath);
   const QString when = doc.Written.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
   return QStringLiteral("「%1」の保存されていない作業が残っています（%2）。\n作業を復元しますか？")
       .arg(card, when);

@@ -1,20 +1,16 @@
 #include "preview/palette_file.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 
 #include "core/file_access.h"
+#include "core/native_path.h"
 #include "preview/palette_number.h"
 #include "preview/platform_colour.h"
 
 namespace zantle {
 
 namespace {
-
-QString Native(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
 
 // Reads the first entries.size() lines of the palette file at `path` into
 // `entries`, and not a byte past the last of them (but the LF of its CR LF).
@@ -27,7 +23,7 @@ bool ReadPaletteFile(const QString& path, std::array<PlatformColour, N>& entries
   };
   QFile file;
   if (OpenRegularFile(path, file).Failed()) {
-    return fail(QStringLiteral("パレットファイル「%1」を開けませんでした。").arg(Native(path)));
+    return fail(QStringLiteral("パレットファイル「%1」を開けませんでした。").arg(NativePath(path)));
   }
   // Lines are taken in order, so the report names the first line that fails.
   QByteArray line;
@@ -38,24 +34,24 @@ bool ReadPaletteFile(const QString& path, std::array<PlatformColour, N>& entries
       case LineRead::End:
         return fail(
             QStringLiteral("パレットファイル「%1」の %2 行目がありません（%3 行必要です）。")
-                .arg(Native(path))
+                .arg(NativePath(path))
                 .arg(k + 1)
                 .arg(N));
       case LineRead::TooLong:
         return fail(
             QStringLiteral("パレットファイル「%1」の %2 行目が長すぎます（%3 バイトまでです）。")
-                .arg(Native(path))
+                .arg(NativePath(path))
                 .arg(k + 1)
                 .arg(kMaxPaletteLine));
       case LineRead::Failed:
         return fail(QStringLiteral("パレットファイル「%1」の %2 行目を読み込めませんでした。")
-                        .arg(Native(path))
+                        .arg(NativePath(path))
                         .arg(k + 1));
     }
     const std::optional<std::int32_t> v = ReadPaletteNumber(line);
     if (!v) {
       return fail(QStringLiteral("パレットファイル「%1」の %2 行目の数値が範囲外です。")
-                      .arg(Native(path))
+                      .arg(NativePath(path))
                       .arg(k + 1));
     }
     entries[k] = ToPlatformColour(*v);

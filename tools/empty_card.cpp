@@ -12,7 +12,8 @@ namespace {
 // "矢印ペイントデータ" in Shift-JIS: the save's title in the console's card manager.
 constexpr unsigned char kTitle[] = {0x96, 0xEE, 0x88, 0xF3, 0x83, 0x79, 0x83, 0x43, 0x83,
                                     0x93, 0x83, 0x67, 0x83, 0x66, 0x81, 0x5B, 0x83, 0x5E};
-constexpr char kSaveName[] = "BISLPM-86252paint";
+// The region letters in front of the save name in a directory frame (offsets 10-11).
+constexpr char kRegion[] = "BI";
 
 void Put16(std::uint8_t* at, unsigned v) {
   at[0] = static_cast<std::uint8_t>(v);
@@ -84,7 +85,8 @@ QByteArray MakeEmptyCard() {
   Put32(paint, 0x51);  // first and only block of a save
   Put32(paint + 4, kBlockSize);
   Put16(paint + 8, 0xFFFF);
-  std::memcpy(paint + 10, kSaveName, sizeof kSaveName - 1);
+  std::memcpy(paint + 10, kRegion, 2);
+  std::memcpy(paint + 12, kPaintSignature.data(), kSignatureSize);
   Seal(paint);
 
   for (int f = 2; f <= 15; ++f) {

@@ -91,8 +91,8 @@ void CanvasViewWidget::Refresh() {
   const int size = state_.GridOn ? kGridViewSize : kViewSize;
   if (view_.width() != size || shownGrid_ != state_.GridOn) {
     if (view_.width() != size) view_ = QImage(size, size, QImage::Format_RGB32);
-    BuildView(state_.DrawTmp, state_.GridOn, view_);
-    shown_ = state_.DrawTmp.Pixels;
+    BuildView(state_.ActualSizeSurface, state_.GridOn, view_);
+    shown_ = state_.ActualSizeSurface.Pixels;
     shownGrid_ = state_.GridOn;
     setFixedSize(size, size);
     update();
@@ -105,16 +105,16 @@ void CanvasViewWidget::Refresh() {
     int first = kSide;
     int last = -1;
     for (int x = 0; x < kSide; ++x) {
-      if (state_.DrawTmp.Pixels[PixelIndex(x, y)] != shown_[PixelIndex(x, y)]) {
+      if (state_.ActualSizeSurface.Pixels[PixelIndex(x, y)] != shown_[PixelIndex(x, y)]) {
         first = std::min(first, x);
         last = x;
       }
     }
     if (last < 0) continue;
-    BuildCells(state_.DrawTmp, state_.GridOn, view_, y, first, last);
+    BuildCells(state_.ActualSizeSurface, state_.GridOn, view_, y, first, last);
     changed += QRect(kZoom * first, kZoom * y, kZoom * (last - first + 1), kZoom);
   }
-  shown_ = state_.DrawTmp.Pixels;
+  shown_ = state_.ActualSizeSurface.Pixels;
   if (!changed.isEmpty()) update(changed);
 }
 

@@ -25,7 +25,7 @@ class CanvasViewWidget : public QWidget {
  public:
   CanvasViewWidget(AppState& state, Shell& shell, QWidget* parent);
 
-  // Brings the view up to state.DrawTmp and sizes it by state.GridOn (288 or 289
+  // Brings the view up to state.ActualSizeSurface and sizes it by state.GridOn (288 or 289
   // pixels square): only the cells that changed since the last refresh are built
   // and painted again, all of them when the grid was switched. Reads the state only.
   void Refresh();

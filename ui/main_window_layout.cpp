@@ -39,8 +39,6 @@ QPoint ToolButtonPlace(int tool) {
   return {8, 24};
 }
 
-const char* const kSlotNames[kSlots] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
-                                        "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
 const char* const kToolTips[kToolCount] = {"自由描画",
                                            "直線",
                                            "元に戻す",
@@ -111,7 +109,7 @@ void MainWindow::BuildCanvasFrames(QWidget* client) {
   actualSize_ = new PictureBox(actualSizeFrame, {kSide, kSide});
   actualSize_->setObjectName(QStringLiteral("picDrawTmp"));
   actualSize_->move(12, 13);
-  actualSize_->SetImage(SurfaceImage(state_.DrawTmp));
+  actualSize_->SetImage(SurfaceImage(state_.ActualSizeSurface));
 
   auto* cursorColourFrame = MakeFrame(client, "fraPoint", "カーソル位置の色", {64, 317, 129, 49});
   cursorColourSwatch_ = MakeSwatch(cursorColourFrame, "shpPoint", kTransparentGreen, {8, 16});
@@ -138,7 +136,7 @@ void MainWindow::BuildArrowList(QWidget* client) {
     auto* thumb = new PictureBox(arrowListFrame_, {kSide, kSide});
     thumb->setObjectName(QStringLiteral("picArrow%1").arg(slot));
     thumb->move(8 + 40 * slot, 16);
-    thumb->setToolTip(QString::fromUtf8(kSlotNames[slot]));
+    thumb->setToolTip(SlotName(slot));
     thumb->OnPress = [this, slot](QMouseEvent*) { ThumbPress(state_, *this, slot); };
     thumb->OnRelease = [this, slot](QMouseEvent*) { ThumbRelease(state_, *this, slot); };
     thumb->OnDoubleClick = [this, slot](QMouseEvent*) { ThumbDoubleClick(state_, *this, slot); };

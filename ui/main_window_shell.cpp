@@ -47,7 +47,7 @@ std::optional<QString> MainWindow::ChooseSaveFile() {
 
 void MainWindow::RefreshView() {
   canvasView_->Refresh();
-  actualSize_->SetImage(SurfaceImage(state_.DrawTmp));
+  actualSize_->SetImage(SurfaceImage(state_.ActualSizeSurface));
 }
 
 void MainWindow::RepaintThumb(int slot) {

@@ -194,7 +194,7 @@ TEST_F(ArrowSlots, SetMarksTheDocumentAndUndoNeverTouchesASlot) {
 TEST_F(ArrowSlots, GetShowsTheSlotAndIsOneUndoStep) {
   ThumbDoubleClick(*state, shell, 2);
   for (int i = 0; i < kPixels; ++i) {
-    ASSERT_EQ(state->DrawTmp.Pixels[i], DisplayColour(arrows[2][i])) << i;
+    ASSERT_EQ(state->ActualSizeSurface.Pixels[i], DisplayColour(arrows[2][i])) << i;
   }
   ThumbDoubleClick(*state, shell, 2);  // the same picture again: still a step
   EXPECT_EQ(state->UndoStack.size(), 2u);

@@ -16,7 +16,7 @@ TEST(CanvasView, RedrawShowsCodesAndReadBackKeepsOnlyCodesWithAColour) {
   state->Canvas = before;
 
   RedrawCanvas(*state, shell);
-  EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, Mirror(before)), "");
+  EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(before)), "");
   EXPECT_EQ(shell.Refreshes, 1);
 
   ReadBackCanvas(*state);
@@ -24,7 +24,7 @@ TEST(CanvasView, RedrawShowsCodesAndReadBackKeepsOnlyCodesWithAColour) {
     const ColourIndex want = before[i] >= 14 ? 0 : before[i];
     ASSERT_EQ(state->Canvas[i], want) << "pixel " << i << " held " << int(before[i]);
   }
-  EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, Mirror(state->Canvas)), "");
+  EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(state->Canvas)), "");
   EXPECT_EQ(shell.Refreshes, 1);  // read-back does not refresh
 }
 
@@ -33,7 +33,7 @@ TEST(CanvasView, ToggleGridTwiceLeavesCanvasAndSurfaceAlone) {
   RecordingShell shell;
   state->Canvas = PictureFromText("1234\n5678\n\n\n..f");
   RedrawCanvas(*state, shell);
-  const Pixels surface = state->DrawTmp.Pixels;
+  const Pixels surface = state->ActualSizeSurface.Pixels;
   const Picture canvas = state->Canvas;
 
   ToggleGrid(*state, shell);
@@ -41,7 +41,7 @@ TEST(CanvasView, ToggleGridTwiceLeavesCanvasAndSurfaceAlone) {
   ToggleGrid(*state, shell);
   EXPECT_FALSE(state->GridOn);
   EXPECT_EQ(shell.Refreshes, 3);
-  EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, surface), "");
+  EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, surface), "");
   EXPECT_EQ(Text(state->Canvas), Text(canvas));
   EXPECT_TRUE(state->UndoStack.empty());
 }

@@ -36,9 +36,9 @@ class Drawing : public ::testing::Test {
 
   // Outside a gesture the surface mirrors the canvas in copy mode.
   void ExpectAtRest() {
-    EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, Mirror(state->Canvas)), "");
-    EXPECT_EQ(state->DrawTmp.Mode, DrawMode::Copy);
-    EXPECT_EQ(state->DrawTmp.Fill, FillStyle::Transparent);
+    EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(state->Canvas)), "");
+    EXPECT_EQ(state->ActualSizeSurface.Mode, DrawMode::Copy);
+    EXPECT_EQ(state->ActualSizeSurface.Fill, FillStyle::Transparent);
     EXPECT_FALSE(state->GestureOpen);
   }
 
@@ -130,7 +130,7 @@ TEST_F(Drawing, ALongDragLeavesOnlyTheFinalShape) {
       CanvasRelease(*state, shell, b, kLeftButton);
 
       EXPECT_EQ(Text(state->Canvas), Text(direct->Canvas));
-      EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, direct->DrawTmp.Pixels), "");
+      EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, direct->ActualSizeSurface.Pixels), "");
       ExpectAtRest();
       UndoCanvas(*state, shell);
       EXPECT_EQ(Text(state->Canvas), Text(start));
@@ -162,9 +162,10 @@ TEST_F(Drawing, TheBandShowsInvertedDuringTheDrag) {
     Start(Picture{}, c.tool);
     CanvasPress(*state, shell, c.a, kLeftButton);
     CanvasMove(*state, shell, c.b, kLeftButton);
-    EXPECT_EQ(state->DrawTmp.Pixels[PixelIndex(c.inverted.x, c.inverted.y)],
+    EXPECT_EQ(state->ActualSizeSurface.Pixels[PixelIndex(c.inverted.x, c.inverted.y)],
               ~kTransparentGreen & 0xFFFFFF);
-    EXPECT_EQ(state->DrawTmp.Pixels[PixelIndex(c.untouched.x, c.untouched.y)], kTransparentGreen);
+    EXPECT_EQ(state->ActualSizeSurface.Pixels[PixelIndex(c.untouched.x, c.untouched.y)],
+              kTransparentGreen);
     CanvasRelease(*state, shell, c.b, kLeftButton);
   }
 }
@@ -310,13 +311,13 @@ TEST_F(Drawing, MovesOutsideTheCellsAreIgnoredAndTheReleaseIsClipped) {
   CanvasPress(*state, shell, {28, 5}, kLeftButton);
   CanvasMove(*state, shell, {29, 5}, kLeftButton);
   EXPECT_EQ(shell.ReadoutX, 29);
-  const Pixels band = state->DrawTmp.Pixels;
+  const Pixels band = state->ActualSizeSurface.Pixels;
   const int refreshes = shell.Refreshes;
   CanvasMove(*state, shell, {32, 5}, kLeftButton);
   CanvasMove(*state, shell, {10, -1}, kLeftButton);
   EXPECT_EQ(shell.ReadoutX, 29);
   EXPECT_EQ(shell.Refreshes, refreshes);
-  EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, band), "");
+  EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, band), "");
 
   CanvasRelease(*state, shell, {100000, 5}, kLeftButton);
   Picture want{};

@@ -89,7 +89,7 @@ TEST(FloodFill, FollowsTheEditorsNeighbourRule) {
     state->Canvas = PictureFromText(c.before.c_str());
     FloodFill(*state, shell, c.press.x, c.press.y, c.pen);
     EXPECT_EQ(Text(state->Canvas), Text(PictureFromText(c.after.c_str())));
-    EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, Mirror(state->Canvas)), "");
+    EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(state->Canvas)), "");
     EXPECT_EQ(shell.Refreshes, 1);
   }
 }

@@ -40,7 +40,7 @@ TEST_F(History, UndoAndRedoStepThroughEditsAndRedraw) {
 
   UndoCanvas(*state, shell);
   EXPECT_EQ(Text(state->Canvas), Text(b));
-  EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, Mirror(b)), "");
+  EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(b)), "");
   ExpectConsistent();
   UndoCanvas(*state, shell);
   EXPECT_EQ(Text(state->Canvas), Text(a));

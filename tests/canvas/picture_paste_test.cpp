@@ -65,7 +65,7 @@ TEST_F(PastePictureTest, EachPasteIsOneUndoStepThatBringsTheCanvasBack) {
     c.Paste(*state, shell);
     EXPECT_EQ(state->UndoTop, 0);
     EXPECT_TRUE(shell.UndoEnabled);
-    EXPECT_EQ(Mirror(state->Canvas), state->DrawTmp.Pixels);  // redrawn
+    EXPECT_EQ(Mirror(state->Canvas), state->ActualSizeSurface.Pixels);  // redrawn
     EXPECT_NE(PictureToText(state->Canvas), PictureToText(PictureFromText(kBefore)));
     ExpectOnlyTheCanvasChanged();
     UndoCanvas(*state, shell);

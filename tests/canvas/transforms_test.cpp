@@ -91,7 +91,7 @@ TEST_F(Transforms, EachMovesEveryPixelByItsFormulaAsOneUndoStep) {
         ASSERT_EQ(state->Canvas[PixelIndex(x, y)], start[PixelIndex(s.x, s.y)]) << x << "," << y;
       }
     }
-    EXPECT_EQ(PixelsDiff(state->DrawTmp.Pixels, Mirror(state->Canvas)), "");
+    EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(state->Canvas)), "");
     EXPECT_EQ(state->UndoStack.size(), snapshots + 1);
     UndoCanvas(*state, shell);
     EXPECT_EQ(Text(state->Canvas), Text(start));

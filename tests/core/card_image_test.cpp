@@ -14,7 +14,7 @@ using testing::MakeCard;
 using testing::PutSignature;
 
 TEST(PaintSignatureTest, SpellsTheSaveName) {
-  const Signature sig = MakePaintSignature();
+  const Signature sig = kPaintSignature;
   EXPECT_EQ(0, std::memcmp(sig.data(), "SLPM-86252paint", kSignatureSize));
 }
 
@@ -45,7 +45,7 @@ class FindPaintSaveTest : public ::testing::TestWithParam<FindCase> {};
 TEST_P(FindPaintSaveTest, FindsTheHighestMatchingFrame) {
   auto card = std::make_unique<CardBytes>(MakeCard(0, 3));
   GetParam().prepare(*card);
-  EXPECT_EQ(GetParam().expected, FindPaintSave(*card, MakePaintSignature()));
+  EXPECT_EQ(GetParam().expected, FindPaintSave(*card, kPaintSignature));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, FindPaintSaveTest, ::testing::ValuesIn(kFindCases),
@@ -61,10 +61,10 @@ TEST(FindPaintSaveTest, AnySingleByteDifferenceDoesNotMatch) {
   for (int j = 0; j < kSignatureSize; ++j) {
     std::uint8_t& byte = (*card)[kFrameSize * 5 + 12 + j];
     byte ^= 0x01;
-    EXPECT_EQ(-1, FindPaintSave(*card, MakePaintSignature())) << "byte " << j;
+    EXPECT_EQ(-1, FindPaintSave(*card, kPaintSignature)) << "byte " << j;
     byte ^= 0x01;
   }
-  EXPECT_EQ(5, FindPaintSave(*card, MakePaintSignature()));
+  EXPECT_EQ(5, FindPaintSave(*card, kPaintSignature));
 }
 
 TEST(ArrowCodecTest, LowNibbleIsTheLeftPixel) {

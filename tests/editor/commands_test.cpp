@@ -35,7 +35,7 @@ std::optional<Picture> SlotInFile(const QString& path, int slot) {
   CardBytes card{};
   std::memcpy(card.data(), bytes.constData(), kCardSize);
   std::array<Picture, kSlots> arrows{};
-  DecodeArrows(card, FindPaintSave(card, MakePaintSignature()), arrows);
+  DecodeArrows(card, FindPaintSave(card, kPaintSignature), arrows);
   return arrows[slot];
 }
 
@@ -47,7 +47,7 @@ class CommandsTest : public ::testing::Test {
     dir_.Write("titled.ps", ToBytes(MakeCard(1, 21)));
     dir_.Write("other.ps", ToBytes(MakeCard(1, 31)));
     state_->AppDir = dir_.Path();
-    state_->PaintSignature = MakePaintSignature();  // as start-up sets it
+    state_->PaintSignature = kPaintSignature;  // as start-up sets it
   }
 
   // A document with kChanged in its slot 3 and Dirty as given.

@@ -149,7 +149,7 @@ class StoreTest : public ::testing::Test {
 TEST_F(StoreTest, StartWithoutACardMakesANewPaint) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(data_.Path(), state_->AppDir);
-  EXPECT_TRUE(state_->PaintSignature == MakePaintSignature());
+  EXPECT_TRUE(state_->PaintSignature == kPaintSignature);
   EXPECT_EQ(1, state_->PenColours[0]);
   EXPECT_EQ(0, state_->PenColours[1]);
   EXPECT_EQ(-1, state_->UndoTop);
@@ -406,7 +406,7 @@ TEST_F(StoreTest, CardWithoutSaveBecomesANewPaint) {
 
 // A card image without the save (never loaded) is not written.
 TEST_F(StoreTest, SaveRefusesACardWithoutThePaintSave) {
-  state_->PaintSignature = MakePaintSignature();
+  state_->PaintSignature = kPaintSignature;
   state_->CurrentPath = work_.filePath("blank.ps");
   state_->Dirty = true;
   EXPECT_EQ(SaveResult::Failed, SavePaint(*state_, shell_));

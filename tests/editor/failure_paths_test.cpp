@@ -106,7 +106,7 @@ class FailurePathTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     // Other users reach into the folder; each test narrows the rights it needs.
     ASSERT_TRUE(QFile::setPermissions(dir_.path(), kEveryone));
-    state_->PaintSignature = MakePaintSignature();
+    state_->PaintSignature = kPaintSignature;
     state_->AppDir = data_.Path();
     ASSERT_TRUE(WriteAll(docPath_, ToBytes(*card_)));
     LoadPaintFile(*state_, shell_, docPath_);

@@ -235,7 +235,8 @@ TEST_F(RecoveryTest, ACrashedEditorsWorkIsRestored) {
   EXPECT_EQ("Zantle - " + card, after->shell.Caption);
   EXPECT_TRUE(s.Arrows == was->Arrows);
   EXPECT_TRUE(s.Canvas == was->Canvas);
-  EXPECT_TRUE(s.DrawTmp.Pixels == was->DrawTmp.Pixels) << "the canvas was not painted";
+  EXPECT_TRUE(s.ActualSizeSurface.Pixels == was->ActualSizeSurface.Pixels)
+      << "the canvas was not painted";
   EXPECT_EQ(6, s.CurrentArrow);
   EXPECT_TRUE(s.Dirty);
   EXPECT_TRUE(HasUnsavedWork(s));

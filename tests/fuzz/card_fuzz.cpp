@@ -30,7 +30,7 @@ using testing::RecordingShell;
 using ArrowSet = std::array<Picture, kSlots>;
 
 int ReferenceFind(const CardBytes& card) {
-  static const Signature sig = MakePaintSignature();
+  static const Signature sig = kPaintSignature;
   int found = -1;
   for (int f = 1; f <= 15; ++f) {
     if (std::memcmp(card.data() + kFrameSize * f + 12, sig.data(), sig.size()) == 0) found = f;
@@ -82,7 +82,7 @@ const Fixture& Setup() {
     ReferenceDecode(fx->Template, 1, fx->TemplateArrows);
 
     AppState& s = *fx->NewPaintState;
-    s.PaintSignature = MakePaintSignature();
+    s.PaintSignature = kPaintSignature;
     s.AppDir = fx->Dir;
     RecordingShell shell;
     if (!NewPaint(s, shell)) Fail("the template makes no new paint", __FILE__, __LINE__);
@@ -230,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < kCardSize; ++i) (*tiled)[i] = size > 0 ? data[i % size] : 0;
   for (const CardBytes* card : {&padded, static_cast<const CardBytes*>(tiled)}) {
     const int found = ReferenceFind(*card);
-    FUZZ_REQUIRE(FindPaintSave(*card, MakePaintSignature()) == found);
+    FUZZ_REQUIRE(FindPaintSave(*card, kPaintSignature) == found);
     CheckCodec(*card, any, other);
     if (found >= 1) CheckCodec(*card, found, any);
   }

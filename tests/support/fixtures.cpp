@@ -19,7 +19,7 @@ std::unique_ptr<AppState> MakeState() {
 }
 
 void PutSignature(CardBytes& card, int frame) {
-  const Signature sig = MakePaintSignature();
+  const Signature sig = kPaintSignature;
   std::memcpy(card.data() + kFrameSize * frame + 12, sig.data(), sig.size());
 }
 

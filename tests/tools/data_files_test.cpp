@@ -33,7 +33,7 @@ TEST(DataFilesTest, TemplateHoldsThePaintSaveInBlockOneOnly) {
   ASSERT_LE(bytes.size(), kCardSize);
   auto card = std::make_unique<CardBytes>();
   std::copy(bytes.begin(), bytes.end(), card->begin());
-  EXPECT_EQ(1, FindPaintSave(*card, MakePaintSignature()));
+  EXPECT_EQ(1, FindPaintSave(*card, kPaintSignature));
   // Header and directory frames carry a valid check byte.
   for (int f : {0, 1, 2, 15, 16, 35, 63}) {
     std::uint8_t x = 0;

@@ -29,7 +29,8 @@ class CanvasViewTest : public ::testing::Test {
  protected:
   CanvasViewTest() : state(MakeState()), view(*state, shell, nullptr) {
     for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) state->DrawTmp.Pixels[PixelIndex(x, y)] = SurfaceColour(x, y);
+      for (int x = 0; x < kSide; ++x)
+        state->ActualSizeSurface.Pixels[PixelIndex(x, y)] = SurfaceColour(x, y);
     }
   }
 
@@ -57,7 +58,7 @@ TEST_F(CanvasViewTest, EveryViewPixelWithAndWithoutGrid) {
     int wrong = 0;
     for (int v = 0; v < size; ++v) {
       for (int u = 0; u < size; ++u) {
-        const Rgb want = ExpectedView(state->DrawTmp, u, v, grid);
+        const Rgb want = ExpectedView(state->ActualSizeSurface, u, v, grid);
         if (At(image, u, v) != want && ++wrong <= 5) {
           ADD_FAILURE() << "grid " << grid << " (" << u << ", " << v << ") " << std::hex
                         << At(image, u, v) << " want " << want;
@@ -81,7 +82,7 @@ TEST_F(CanvasViewTest, RefreshAfterChangesShowsWhatAWholeBuildShows) {
               y1 = std::min<int>(kSide - 1, y0 + rng() % 6);
     const Rgb colour = rng() & 0xFFFFFF;
     for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) state->DrawTmp.Pixels[PixelIndex(x, y)] = colour;
+      for (int x = x0; x <= x1; ++x) state->ActualSizeSurface.Pixels[PixelIndex(x, y)] = colour;
     }
     view.Refresh();
     CanvasViewWidget whole(*state, shell, nullptr);

@@ -159,7 +159,7 @@ TEST_F(HighDensityTest, RunsAtTheRatioItWasStartedFor) {
 TEST_F(HighDensityTest, CanvasCellsAndThumbnailPixelsAreSharpBlocks) {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
-      state->DrawTmp.Pixels[PixelIndex(x, y)] = DisplayColour(PatternCode(x, y));
+      state->ActualSizeSurface.Pixels[PixelIndex(x, y)] = DisplayColour(PatternCode(x, y));
       state->Arrows[0][PixelIndex(x, y)] = PatternCode(x, y);
     }
   }

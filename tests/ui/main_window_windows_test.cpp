@@ -191,7 +191,7 @@ TEST_F(WindowsTest, FocusReturnsToTheCheckBoxUnlessADialogIsShown) {
 TEST_F(WindowsTest, FilesDropOnControlsButNotOnTheStatusBar) {
   DataDir data;
   state->AppDir = data.Path();
-  state->PaintSignature = MakePaintSignature();
+  state->PaintSignature = kPaintSignature;
   const QString card = data.File("drop.ps");
   ASSERT_TRUE(WriteAll(card, ToBytes(MakeCard(4))));
   QMimeData mime;
