@@ -8,6 +8,7 @@
 
 #include "canvas/drawing_tools.h"
 #include "ui/mouse_buttons.h"
+#include "ui/raster_images.h"
 
 namespace zantle {
 
@@ -47,7 +48,7 @@ void BuildCells(const Surface& surface, bool grid, QImage& view, int y, int firs
   const int width = kZoom * (last - first + 1);
   auto* line = reinterpret_cast<QRgb*>(view.scanLine(top));
   for (int x = first; x <= last; ++x) {
-    std::fill_n(line + kZoom * x, kZoom, 0xFF000000u | surface.Pixels[PixelIndex(x, y)]);
+    std::fill_n(line + kZoom * x, kZoom, OpaquePixel(surface.Pixels[PixelIndex(x, y)]));
   }
   if (grid) {
     // Row top + 1 of the overlay is opaque exactly on the grid's columns.

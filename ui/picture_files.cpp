@@ -16,7 +16,7 @@ constexpr int kCodes = 16;
 
 QList<QRgb> CodeColourTable() {
   QList<QRgb> table;
-  for (int code = 0; code < kCodes; ++code) table << (0xFF000000u | DisplayColour(code));
+  for (int code = 0; code < kCodes; ++code) table << OpaquePixel(DisplayColour(code));
   return table;
 }
 

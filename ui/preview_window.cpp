@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "preview/preview_strip.h"
+#include "ui/raster_images.h"
 
 namespace zantle {
 
@@ -43,13 +44,7 @@ class BandsView : public QWidget {
 QImage RenderStrip(const AppState& state) {
   std::vector<Rgb> pixels(kStripWidth * kStripHeight);
   BuildPreviewStrip(state, pixels.data());
-  QImage image(kStripWidth, kStripHeight, QImage::Format_RGB32);
-  for (int y = 0; y < kStripHeight; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    const Rgb* source = pixels.data() + kStripWidth * y;
-    for (int x = 0; x < kStripWidth; ++x) line[x] = 0xFF000000u | source[x];
-  }
-  return image;
+  return RgbImage(pixels.data(), kStripWidth, kStripHeight);
 }
 
 }  // namespace

@@ -1,38 +1,36 @@
 #include "ui/raster_images.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "canvas/colour_table.h"
 
 namespace zantle {
 
-QImage SurfaceImage(const Surface& surface) {
-  QImage image(kSide, kSide, QImage::Format_RGB32);
-  for (int y = 0; y < kSide; ++y) {
+QImage RgbImage(const Rgb* pixels, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < kSide; ++x) line[x] = 0xFF000000u | surface.Pixels[PixelIndex(x, y)];
+    const Rgb* row = pixels + std::ptrdiff_t(width) * y;
+    for (int x = 0; x < width; ++x) line[x] = OpaquePixel(row[x]);
   }
   return image;
 }
 
+QImage SurfaceImage(const Surface& surface) {
+  return RgbImage(surface.Pixels.data(), kSide, kSide);
+}
+
 QImage PictureImage(const Picture& picture) {
-  QImage image(kSide, kSide, QImage::Format_RGB32);
-  for (int y = 0; y < kSide; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < kSide; ++x)
-      line[x] = 0xFF000000u | DisplayColour(picture[PixelIndex(x, y)]);
-  }
-  return image;
+  std::array<Rgb, kPixels> colours;
+  std::transform(picture.begin(), picture.end(), colours.begin(), DisplayColour);
+  return RgbImage(colours.data(), kSide, kSide);
 }
 
 QImage PaletteImage() {
   const auto pixels = PalettePicture();
-  QImage image(kPaletteWidth, kPaletteHeight, QImage::Format_RGB32);
-  for (int y = 0; y < kPaletteHeight; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < kPaletteWidth; ++x) line[x] = 0xFF000000u | pixels[x + kPaletteWidth * y];
-  }
-  return image;
+  return RgbImage(pixels.data(), kPaletteWidth, kPaletteHeight);
 }
 
 RgbaImage RgbaOfImage(const QImage& image) {

@@ -11,12 +11,20 @@
 
 namespace zantle {
 
+// An editor colour as an opaque Qt pixel.
+constexpr QRgb OpaquePixel(Rgb rgb) {
+  return 0xFF000000u | rgb;
+}
 inline QColor ToQColor(Rgb rgb) {
-  return QColor::fromRgb(0xFF000000u | rgb);
+  return QColor::fromRgb(OpaquePixel(rgb));
 }
 inline Rgb FromQColor(const QColor& c) {
   return c.rgb() & 0x00FFFFFFu;
 }
+
+// A raster of `width` x `height` editor colours, pixel (x, y) at x + width * y, as
+// an opaque Format_RGB32 image. Every image below is made by it.
+QImage RgbImage(const Rgb* pixels, int width, int height);
 
 // The actual-size surface, 32 x 32, Format_RGB32.
 QImage SurfaceImage(const Surface& surface);
