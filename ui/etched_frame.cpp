@@ -1,5 +1,6 @@
 #include "ui/etched_frame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace zantle {
@@ -17,7 +18,7 @@ EtchedFrame::EtchedFrame(QWidget* parent, const QString& caption)
   setAutoFillBackground(true);
 }
 
-void EtchedFrame::paintEvent(QPaintEvent*) {
+void EtchedFrame::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QFontMetrics metrics = fontMetrics();
   const int top = metrics.height() / 2;
@@ -33,7 +34,9 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
   painter.drawLine(0, h - 1, w - 1, h - 1);
   painter.drawLine(w - 1, top, w - 1, h - 1);
 
-  if (caption_.isEmpty()) return;
+  // A repaint below the caption's line (behind a transparent readout, say) leaves
+  // the caption alone: laying its text out is most of a frame's paint.
+  if (caption_.isEmpty() || event->rect().top() >= metrics.height()) return;
   const int textWidth = metrics.horizontalAdvance(caption_);
   const QRect captionRect(kCaptionLeft, 0, textWidth + 2 * kCaptionPadding, metrics.height());
   painter.fillRect(captionRect, palette().color(QPalette::Window));

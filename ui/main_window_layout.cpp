@@ -62,16 +62,21 @@ EtchedFrame* MakeFrame(QWidget* parent, const char* name, const char* caption, Q
   return frame;
 }
 
+// A readout label. The colour numbers beside the swatches are transparent, so that
+// where one reaches over its swatch (the colour under the cursor) the swatch shows
+// through; they change only when the colour does. The cursor column and row change
+// on every move over the canvas and stay opaque: a new reading repaints the label
+// alone, not the frame behind it as well.
+enum class Backdrop { Opaque, Transparent };
+
 QLabel* MakeReadout(QWidget* parent, const char* name, const QString& text, QRect place,
-                    Qt::Alignment align) {
+                    Qt::Alignment align, Backdrop backdrop) {
   auto* label = new ReadoutLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setFont(ReadoutFont());
   label->setAlignment(align | Qt::AlignVCenter);
   label->setGeometry(place);
-  // Opaque: a new reading on every mouse move repaints the label alone, not the
-  // frame behind it as well.
-  label->setAutoFillBackground(true);
+  label->setAutoFillBackground(backdrop == Backdrop::Opaque);
   return label;
 }
 
@@ -114,7 +119,7 @@ void MainWindow::BuildCanvasFrames(QWidget* client) {
   auto* cursorColourFrame = MakeFrame(client, "fraPoint", "カーソル位置の色", {64, 317, 129, 49});
   cursorColourSwatch_ = MakeSwatch(cursorColourFrame, "shpPoint", kTransparentGreen, {8, 16});
   cursorColourNumber_ = MakeReadout(cursorColourFrame, "lblPoint", QStringLiteral("0"),
-                                    {30, 24, 28, 17}, Qt::AlignRight);
+                                    {30, 24, 28, 17}, Qt::AlignRight, Backdrop::Transparent);
   followCursorColour_ = new QCheckBox(QStringLiteral("取得する"), cursorColourFrame);
   followCursorColour_->setObjectName(QStringLiteral("chkGetPoint"));
   followCursorColour_->setGeometry(60, 24, 67, 17);
@@ -123,10 +128,10 @@ void MainWindow::BuildCanvasFrames(QWidget* client) {
       QStringLiteral("チェックをはずすと、カーソル位置にある色を取得しなくなります。"));
 
   auto* cursorFrame = MakeFrame(client, "fraXY", "カーソル位置", {200, 317, 129, 49});
-  cursorColumn_ =
-      MakeReadout(cursorFrame, "lblX", QStringLiteral("X : 0"), {8, 21, 57, 17}, Qt::AlignLeft);
-  cursorRow_ =
-      MakeReadout(cursorFrame, "lblY", QStringLiteral("Y : 0"), {67, 21, 52, 17}, Qt::AlignLeft);
+  cursorColumn_ = MakeReadout(cursorFrame, "lblX", QStringLiteral("X : 0"), {8, 21, 57, 17},
+                              Qt::AlignLeft, Backdrop::Opaque);
+  cursorRow_ = MakeReadout(cursorFrame, "lblY", QStringLiteral("Y : 0"), {67, 21, 52, 17},
+                           Qt::AlignLeft, Backdrop::Opaque);
   frames_ << canvasFrame << actualSizeFrame << cursorColourFrame << cursorFrame;
 }
 
@@ -184,12 +189,12 @@ void MainWindow::BuildPens(QWidget* client) {
 
   auto* leftPenFrame = MakeFrame(client, "fraLeft", "左", {336, 376, 62, 49});
   leftPenSwatch_ = MakeSwatch(leftPenFrame, "shpLeft", 0x202020, {8, 16});
-  leftPenNumber_ =
-      MakeReadout(leftPenFrame, "lblLeft", QStringLiteral("1"), {33, 24, 26, 17}, Qt::AlignRight);
+  leftPenNumber_ = MakeReadout(leftPenFrame, "lblLeft", QStringLiteral("1"), {33, 24, 26, 17},
+                               Qt::AlignRight, Backdrop::Transparent);
   auto* rightPenFrame = MakeFrame(client, "fraRight", "右", {405, 376, 60, 49});
   rightPenSwatch_ = MakeSwatch(rightPenFrame, "shpRight", kTransparentGreen, {8, 16});
-  rightPenNumber_ =
-      MakeReadout(rightPenFrame, "lblRight", QStringLiteral("0"), {33, 24, 25, 17}, Qt::AlignRight);
+  rightPenNumber_ = MakeReadout(rightPenFrame, "lblRight", QStringLiteral("0"), {33, 24, 25, 17},
+                                Qt::AlignRight, Backdrop::Transparent);
   frames_ << paletteFrame << leftPenFrame << rightPenFrame;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,25 +103,28 @@ TEST_F(LayoutTest, StartContent) {
   }
 }
 
-TEST_F(LayoutTest, ToolTips) {
-  const char* tools[] = {"自由描画",
-                         "直線",
-                         "元に戻す",
-                         "矩形",
-                         "矩形(塗りつぶし)",
-                         "編集矢印選択",
-                         "円",
-                         "円(塗りつぶし)",
-                         "指定の矢印に書き込む",
-                         "塗りつぶし",
-                         "グリッド表示／非表示",
-                         "プレビュー",
-                         "左90°回転",
-                         "180°回転",
-                         "右90°回転"};
-  for (int t = 0; t < kToolCount; ++t) {
-    EXPECT_EQ(Find(QStringLiteral("imgTool%1").arg(t))->toolTip(), QString::fromUtf8(tools[t]));
+// The colour number lies over the right edge of the cursor-colour swatch; the
+// swatch shows through it, with no notch of window grey.
+TEST_F(LayoutTest, TheCursorColourSwatchShowsThroughItsNumber) {
+  window->show();
+  state->Canvas[PixelIndex(3, 4)] = 9;  // #F0EC50
+  window->UpdateCursorReadout(3, 4);
+  QWidget* frame = Find("fraPoint");
+  QImage image(frame->size(), QImage::Format_RGB32);
+  frame->render(&image);
+  // In the frame: the swatch covers x 8-32, y 16-40 (a 1 px black border), the
+  // number x 30-57, y 24-40.
+  for (int y = 24; y < 40; ++y) {
+    EXPECT_EQ(image.pixel(30, y) & 0xFFFFFF, 0xF0EC50u) << "row " << y;
+    EXPECT_EQ(image.pixel(31, y) & 0xFFFFFF, 0xF0EC50u) << "row " << y;
+    EXPECT_EQ(image.pixel(32, y) & 0xFFFFFF, 0x000000u) << "row " << y;
   }
+  EXPECT_EQ(image.pixel(31, 40) & 0xFFFFFF, 0x000000u);
+}
+
+// The toolbox buttons' tooltips are checked with what each button does
+// (main_window_mouse_test.cpp).
+TEST_F(LayoutTest, ThumbnailToolTipsNameTheSlots) {
   const char* slotNames[] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
                              "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
   for (int s = 0; s < kSlots; ++s) {
