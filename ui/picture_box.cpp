@@ -42,11 +42,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (OnDoubleClick) {
-    OnDoubleClick(event);
-  } else {
-    mousePressEvent(event);
-  }
+  if (OnDoubleClick) OnDoubleClick(event);
 }
 
 }  // namespace zantle

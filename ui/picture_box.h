@@ -28,8 +28,9 @@ class PictureBox : public QWidget {
   void SetPicture(std::function<QImage(qreal devicePixelRatio)> draw);
 
   // Mouse events of the box, positions in its pixels. The release goes to the box
-  // that took the press, wherever the pointer is. Without OnDoubleClick the second
-  // press of a double click counts as a press.
+  // that took the press, wherever the pointer is. The second press of a double
+  // click comes as a double click, never as a press: a box without OnDoubleClick
+  // (a toolbox button, the palette) acts once on a double click.
   std::function<void(QMouseEvent*)> OnPress;
   std::function<void(QMouseEvent*)> OnRelease;
   std::function<void(QMouseEvent*)> OnDoubleClick;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -49,6 +50,99 @@ TEST_F(MouseTest, ToolboxPressesMoveTheHighlight) {
   EXPECT_EQ(ClientPos("shpTool"), ToolPos(1));
   EXPECT_EQ(state->CurrentTool, 1);
   EXPECT_FALSE(Action("mnuEdit_Redo")->isEnabled());
+}
+
+// A real double click: press, release, double-click event, release.
+void DoubleClick(QWidget* widget, QPoint at = {5, 5}) {
+  QTest::mousePress(widget, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+TEST_F(MouseTest, ADoubleClickOnAToolboxButtonActsOnce) {
+  DoubleClick(Find("imgTool10"));
+  EXPECT_TRUE(state->GridOn) << "the grid was switched twice";
+
+  state->Canvas[PixelIndex(31, 0)] = 7;
+  DoubleClick(Find("imgTool12"));  // a quarter turn left: top right to top left
+  EXPECT_EQ(state->Canvas[PixelIndex(0, 0)], 7) << "turned more than once";
+  EXPECT_EQ(state->UndoTop, 0);
+
+  Find<QAction>("mnuEdit_MoveRight")->trigger();
+  DoubleClick(Find("imgTool2"));
+  EXPECT_EQ(state->Canvas[PixelIndex(0, 0)], 7) << "undid more than the shift";
+  EXPECT_EQ(state->UndoTop, 0);
+  EXPECT_EQ(state->CurrentTool, kToolFreehand);
+  EXPECT_EQ(ClientPos("shpTool"), ToolPos(kToolFreehand));
+}
+
+// The tool table: each button's tooltip, and what a press on it does. `drag`
+// rows then drag with the left pen (code 1) over the canvas from cell (1, 1) to
+// (3, 3) and list cells the gesture must leave at 1 and at 0. Before the press
+// the canvas holds a freehand dot of code 1 at (31, 0), one undo step.
+TEST(ToolboxTest, EachButtonDoesWhatItsToolTipSays) {
+  struct Cells {
+    std::vector<Cell> set;    // code 1 afterwards
+    std::vector<Cell> clear;  // code 0 afterwards
+  };
+  const struct {
+    int tool;
+    const char* tip;
+    bool drag;
+    Cells cells;
+  } cases[] = {
+      {0, "自由描画", true, {{{1, 1}, {3, 3}, {31, 0}}, {{2, 2}}}},  // points, not joined
+      {1, "直線", true, {{{1, 1}, {2, 2}, {3, 3}}, {{3, 1}, {1, 3}}}},
+      {2, "元に戻す", true, {{{1, 1}, {3, 3}}, {{31, 0}, {2, 2}}}},  // undone; freehand again
+      {3, "矩形", true, {{{1, 1}, {3, 1}, {1, 3}, {3, 3}}, {{2, 2}}}},
+      {4, "矩形(塗りつぶし)", true, {{{1, 1}, {2, 2}, {3, 3}, {1, 3}}, {{4, 4}}}},
+      {5, "編集矢印選択", true, {{{31, 0}}, {{1, 1}, {3, 3}}}},  // GET armed: no drawing
+      {6, "円", true, {{{3, 1}, {1, 3}}, {{1, 1}}}},             // radius 2 around (1, 1)
+      {7, "円(塗りつぶし)", true, {{{3, 1}, {1, 3}, {1, 1}}, {}}},
+      {8, "指定の矢印に書き込む", true, {{{31, 0}}, {{1, 1}, {3, 3}}}},  // SET armed
+      {9, "塗りつぶし", true, {{{1, 1}, {30, 30}, {0, 31}}, {}}},
+      {10, "グリッド表示／非表示", false, {{{31, 0}}, {}}},
+      {11, "プレビュー", false, {{{31, 0}}, {}}},
+      {12, "左90°回転", false, {{{0, 0}}, {{31, 0}}}},
+      {13, "180°回転", false, {{{0, 31}}, {{31, 0}}}},
+      {14, "右90°回転", false, {{{31, 31}}, {{31, 0}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    auto state = MakeState();
+    RecordingShell script;
+    MainWindow window(*state, std::make_unique<ScriptedDialogs>(script));
+    window.show();
+    QWidget* view = window.findChild<QWidget*>(QStringLiteral("picDraw"));
+    QWidget* button = window.findChild<QWidget*>(QStringLiteral("imgTool%1").arg(c.tool));
+    ASSERT_TRUE(view && button);
+    const auto centre = [](Cell cell) { return QPoint(9 * cell.x + 4, 9 * cell.y + 4); };
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre({31, 0}));
+
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.tip));
+    QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
+    if (c.drag) {
+      QTest::mousePress(view, Qt::LeftButton, {}, centre({1, 1}));
+      QTest::mouseMove(view, centre({3, 3}));
+      QTest::mouseRelease(view, Qt::LeftButton, {}, centre({3, 3}));
+    }
+    for (Cell cell : c.cells.set) {
+      EXPECT_EQ(state->Canvas[PixelIndex(cell.x, cell.y)], 1) << cell.x << "," << cell.y;
+    }
+    for (Cell cell : c.cells.clear) {
+      EXPECT_EQ(state->Canvas[PixelIndex(cell.x, cell.y)], 0) << cell.x << "," << cell.y;
+    }
+    EXPECT_EQ(state->GetMode, c.tool == kToolGet);
+    EXPECT_EQ(state->SetMode, c.tool == kToolSet);
+    EXPECT_EQ(state->GridOn, c.tool == 10);
+    const bool kept = c.tool != 2 && c.tool < 10;
+    EXPECT_EQ(state->CurrentTool, kept ? c.tool : kToolFreehand);
+    EXPECT_EQ(window.isVisible(), c.tool != 11) << "the preview hides the window";
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w != &window && w->isVisible()) w->close();
+    }
+  }
 }
 
 TEST_F(MouseTest, UndoAndRedoMenuStatesFollowTheHistory) {
