@@ -38,10 +38,25 @@ TEST(ColourTable, OnlyExactTableColoursHaveACode) {
 }
 
 TEST(ColourTable, HelpTextsAreExact) {
-  EXPECT_EQ(ColourHelpText(0), QStringLiteral("0:透明色 - 透明です。"));
-  EXPECT_EQ(ColourHelpText(2),
-            QStringLiteral("2:点滅1 - 3/4拍の間白くなり、残りは半透明になります。"));
-  EXPECT_EQ(ColourHelpText(13), QStringLiteral("13:虹色9"));
+  const char* const texts[] = {
+      "0:透明色 - 透明です。",
+      "1:黒色 - ずっと黒いままです。",
+      "2:点滅1 - 3/4拍の間白くなり、残りは半透明になります。",
+      "3:点滅2 - 2/4拍の間白くなり、残りは半透明になります。",
+      "4:点滅3 - 1/4拍の間白くなり、残りは半透明になります。",
+      "5:虹色1",
+      "6:虹色2",
+      "7:虹色3",
+      "8:虹色4",
+      "9:虹色5",
+      "10:虹色6",
+      "11:虹色7",
+      "12:虹色8",
+      "13:虹色9",
+  };
+  for (int code = 0; code <= 13; ++code) {
+    EXPECT_EQ(ColourHelpText(code), QString::fromUtf8(texts[code])) << "code " << code;
+  }
 }
 
 TEST(ColourTable, PaletteHoldsFourteenSolidSwatches) {

@@ -39,8 +39,22 @@ TEST(PreviewColourTest, FollowsTheTables) {
   }
 }
 
-TEST(PreviewColourTest, FlashLimitCountsDown) {
-  for (int phase = 0; phase < 4; ++phase) EXPECT_EQ(3 - phase, FlashLimit(phase));
+// The flash codes are white for the first 3, 2 and 1 quarters of every beat of
+// four animation frames, the semi-transparent rest for the others, and never white
+// at the fixed frames.
+TEST(PreviewColourTest, FlashCodesAreWhiteForTheirShareOfEveryBeat) {
+  auto state = testing::MakeState();
+  for (int k = 0; k < kPreviewEntries; ++k) state->PreviewTable[k] = 2000 + k;
+  const PlatformColour white = 2004, rest = 2001;
+  const char* const beats[] = {"WWWR", "WWRR", "WRRR"};  // codes 2, 3, 4 over frame mod 4
+  for (int code = 2; code <= 4; ++code) {
+    for (int frame = 0; frame < 48; ++frame) {
+      const bool lit = beats[code - 2][frame % 4] == 'W';
+      EXPECT_EQ(PreviewColour(*state, frame, code), lit ? white : rest)
+          << "code " << code << " frame " << frame;
+    }
+    for (int frame : {50, 51}) EXPECT_EQ(PreviewColour(*state, frame, code), rest) << frame;
+  }
 }
 
 }  // namespace
