@@ -23,24 +23,27 @@ std::string Figure(double value, const std::string& unit) {
 }  // namespace
 
 const std::vector<Budget>& Budgets() {
-  // The waits the user notices, on one core of the project's build machine.
+  // The waits the user notices, on one core of the project's build machine: about
+  // twice each row's measured median (docs/performance.md), so that a regression of
+  // a few tens of per cent already shows. Rows whose old budget was under twice the
+  // median keep it.
   static const std::vector<Budget> budgets = {
-      {"Card/FindPaintSave", Measure::CpuTime, 200, "ns", ""},
-      {"Card/DecodeEncode", Measure::CpuTime, 5, "us", ""},
+      {"Card/FindPaintSave", Measure::CpuTime, 60, "ns", ""},
+      {"Card/DecodeEncode", Measure::CpuTime, 1, "us", ""},
       {"Canvas/ShapeDragMove", Measure::CpuTime, 100, "us", ""},
       {"Canvas/ShapeDragMoveGrid", Measure::CpuTime, 100, "us", ""},
       {"Canvas/ShapeDragMove2x", Measure::CpuTime, 100, "us", ""},
       {"Canvas/FreehandMove", Measure::CpuTime, 50, "us", ""},
-      {"Canvas/FloodFillFullCanvas", Measure::CpuTime, 20, "us", ""},
-      {"Canvas/RotateRight", Measure::CpuTime, 5, "us", ""},
-      {"Canvas/MoveLeft", Measure::CpuTime, 5, "us", ""},
-      {"Preview/BuildStrip", Measure::CpuTime, 1, "ms", ""},
-      {"Preview/StripInWindow", Measure::CpuTime, 1, "ms", ""},
-      {"Preview/Tick", Measure::CpuTime, 50, "us", ""},
+      {"Canvas/FloodFillFullCanvas", Measure::CpuTime, 9, "us", ""},
+      {"Canvas/RotateRight", Measure::CpuTime, 1.5, "us", ""},
+      {"Canvas/MoveLeft", Measure::CpuTime, 1.6, "us", ""},
+      {"Preview/BuildStrip", Measure::CpuTime, 90, "us", ""},
+      {"Preview/StripInWindow", Measure::CpuTime, 170, "us", ""},
+      {"Preview/Tick", Measure::CpuTime, 12, "us", ""},
       {"Preview/Tick2x", Measure::CpuTime, 50, "us", ""},
-      {"StartUp/offscreen", Measure::RealTime, 150, "ms", ""},
+      {"StartUp/offscreen", Measure::RealTime, 60, "ms", ""},
       {"StartUp/offscreen", Measure::Counter, 60, "MB", "peak_MB"},
-      {"StartUp/xcb", Measure::RealTime, 150, "ms", ""},
+      {"StartUp/xcb", Measure::RealTime, 130, "ms", ""},
       {"StartUp/xcb", Measure::Counter, 60, "MB", "peak_MB"},
   };
   return budgets;
