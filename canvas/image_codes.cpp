@@ -186,11 +186,12 @@ QString CanvasImageRefusalText(ImageFit fit, int width, int height) {
       break;
   }
   const int largest = kSide * kMaxEnlargement;
-  return why + "\n" +
+  return why + "\n" + QStringLiteral("取り込める大きさ:") + "\n" + QStringLiteral("・32 × 32") +
+         "\n" + QStringLiteral("・32 × 32 より小さい画像（左上に置き、残りはそのままです）") +
+         "\n" +
          QStringLiteral(
-             "取り込める大きさ: 32 × 32、32 × 32 より小さい画像（左上に置き、残りはそのまま）、"
-             "32 × 32 を整数倍に拡大した画像（64 × 64、96 × 96、… %1 × %1 で、"
-             "拡大した各ドットが1色のもの）。")
+             "・32 × 32 を整数倍に拡大した画像（64 × 64、96 × 96 … %1 × %1、"
+             "拡大した各ドットが1色のもの）")
              .arg(largest);
 }
 

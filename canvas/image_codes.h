@@ -70,8 +70,8 @@ struct ImageCodes {
 // through CodeOfPixel. Refused pictures (Empty, WrongSize, NotBlocks) give no codes.
 ImageCodes MapImageToCodes(const RgbaImage& image, int cellsWide = kSide, int cellsHigh = kSide);
 
-// Why a picture of `width` x `height` pixels cannot go on the canvas and which sizes
-// can, for a message box: two lines joined by "\n".
+// Why a picture of `width` x `height` pixels cannot go on the canvas (the first
+// line), then which sizes can, one a line, for a message box.
 QString CanvasImageRefusalText(ImageFit fit, int width, int height);
 
 }  // namespace zantle

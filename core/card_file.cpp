@@ -10,8 +10,6 @@
 
 namespace zantle {
 
-namespace {
-
 QString ReadReason(const FileError& error) {
   switch (error.Fault) {
     case FileFault::Missing:
@@ -54,8 +52,6 @@ QString WriteReason(const FileError& error) {
           "ファイルを保存できませんでした。ディスクの空き容量と書き込み権限を確認してください。");
   }
 }
-
-}  // namespace
 
 ReadOutcome ReadCardFile(const QString& path, CardBytes& out, qint64 limit) {
   ReadOutcome outcome;

@@ -9,6 +9,11 @@
 
 namespace zantle {
 
+// Why a read or a write failed, in Japanese, for a message box. The other files the
+// editor reads and writes (pictures) say it in the same words.
+QString ReadReason(const FileError& error);
+QString WriteReason(const FileError& error);
+
 struct ReadOutcome {
   bool Ok = false;
   qint64 BytesRead = 0;  // how many bytes of the file went into the buffer

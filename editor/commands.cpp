@@ -1,6 +1,7 @@
 #include "editor/commands.h"
 
 #include "editor/document_store.h"
+#include "editor/image_files.h"
 
 namespace zantle {
 
@@ -49,8 +50,13 @@ bool CommandExit(AppState& state, Shell& shell) {
   return AskSaveChanges(state, shell);
 }
 
-void DropFiles(AppState& state, Shell& shell, const QStringList& localFiles) {
+void DropFiles(AppState& state, Shell& shell, const QStringList& localFiles,
+               const std::function<void(const QString&)>& readPicture) {
   if (localFiles.isEmpty()) return;
+  if (readPicture && IsPictureFile(localFiles.first())) {
+    readPicture(localFiles.first());
+    return;
+  }
   if (!AskSaveChanges(state, shell)) return;
   LoadPaintFile(state, shell, localFiles.first());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "core/shell.h"
 #include "core/state.h"
@@ -21,8 +22,11 @@ void CommandSaveAs(AppState& state, Shell& shell);
 // True when the program may end (the prompt said go on).
 bool CommandExit(AppState& state, Shell& shell);
 
-// Files dropped on the window: asks about unsaved changes first, then loads the
-// first local file. Other files of the list are ignored.
-void DropFiles(AppState& state, Shell& shell, const QStringList& localFiles);
+// Files dropped on the window; only the first of the list counts. A picture file
+// (IsPictureFile: told by its first bytes, not its name) goes to `readPicture`,
+// which takes it into the canvas: the document stays, so nothing is asked. Any
+// other file is opened as a card, after the unsaved-changes prompt.
+void DropFiles(AppState& state, Shell& shell, const QStringList& localFiles,
+               const std::function<void(const QString&)>& readPicture = {});
 
 }  // namespace zantle

@@ -28,6 +28,21 @@ QString ToolHelpText(int tool) {
   return QString::fromUtf8(kTexts[tool]);
 }
 
+QString PictureCommandHelpText(PictureCommand command) {
+  switch (command) {
+    case PictureCommand::Copy:
+      return QStringLiteral("コピー: キャンバスを画像としてクリップボードに入れます。");
+    case PictureCommand::Paste:
+      return QStringLiteral(
+          "貼り付け: クリップボードの画像を、近いエディタの色にしてキャンバスに取り込みます。");
+    case PictureCommand::ImportImage:
+      return QStringLiteral("画像を読み込む: PNG・GIF・BMP の画像をキャンバスに取り込みます。");
+    case PictureCommand::ExportImage:
+      return QStringLiteral("画像として書き出す: キャンバスか8つの矢印を PNG に書き出します。");
+  }
+  return {};
+}
+
 QString HoverText(const AppState& state, HoverArea area, int pointCode) {
   switch (area) {
     case HoverArea::Window:

@@ -11,6 +11,11 @@ namespace zantle {
 // Help text of toolbox button t; empty outside 0-14.
 QString ToolHelpText(int tool);
 
+// The menu commands that move pictures in and out of the program.
+enum class PictureCommand { Copy, Paste, ImportImage, ExportImage };
+// What the status bar says while the pointer rests on the command's menu item.
+QString PictureCommandHelpText(PictureCommand command);
+
 // Areas of the main window that have a hover text.
 enum class HoverArea {
   Window,

@@ -26,6 +26,39 @@ void SetUpCardDialog(QFileDialog& dialog, bool save) {
   dialog.selectNameFilter(filters.front());
 }
 
+QStringList ImageOpenFilters() {
+  return {QStringLiteral("画像ファイル(*.PNG, *.GIF, *.BMP) (*.[pP][nN][gG] *.[gG][iI][fF] "
+                         "*.[bB][mM][pP])"),
+          QStringLiteral("すべてのファイル (*)")};
+}
+
+QStringList ImageExportFilters() {
+  return {QStringLiteral("キャンバス 32×32 の PNG (*.png)"),
+          QStringLiteral("8つの矢印を並べた 256×32 の PNG (*.png)")};
+}
+
+void SetUpImageDialog(QFileDialog& dialog, bool save) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setWindowTitle(save ? QStringLiteral("画像として書き出す")
+                             : QStringLiteral("画像を読み込む"));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) dialog.setDefaultSuffix(QStringLiteral("png"));
+  const QStringList filters = save ? ImageExportFilters() : ImageOpenFilters();
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.front());
+}
+
+ImageExportKind ExportKindOfFilter(const QString& filter) {
+  // QFileDialog hands back the whole filter or, with the patterns hidden, its
+  // description alone.
+  const QString arrows = ImageExportFilters()[1];
+  return filter == arrows || arrows.startsWith(filter + QStringLiteral(" ("))
+             ? ImageExportKind::Arrows
+             : ImageExportKind::Canvas;
+}
+
 namespace {
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -82,6 +115,25 @@ class WindowDialogs : public Dialogs {
 
   std::optional<QString> ChooseOpenFile() override { return Choose(false); }
   std::optional<QString> ChooseSaveFile() override { return Choose(true); }
+
+  std::optional<QString> ChooseImageFile() override {
+    QFileDialog dialog(parent_);
+    SetUpImageDialog(dialog, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+  }
+
+  std::optional<ImageExportChoice> ChooseImageExport() override {
+    QFileDialog dialog(parent_);
+    SetUpImageDialog(dialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    return ImageExportChoice{dialog.selectedFiles().front(),
+                             ExportKindOfFilter(dialog.selectedNameFilter())};
+  }
 
  private:
   std::optional<QString> Choose(bool save) {

@@ -14,6 +14,15 @@ class QWidget;
 
 namespace zantle {
 
+// Which picture "画像として書き出す" writes: the canvas, 32 x 32, or the eight arrow
+// slots side by side in slot order, 256 x 32.
+enum class ImageExportKind { Canvas, Arrows };
+
+struct ImageExportChoice {
+  QString Path;
+  ImageExportKind Kind = ImageExportKind::Canvas;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -21,6 +30,10 @@ class Dialogs {
   virtual Answer Ask(const Question& question) = 0;
   virtual std::optional<QString> ChooseOpenFile() = 0;
   virtual std::optional<QString> ChooseSaveFile() = 0;
+  // "画像を読み込む": a picture file to read into the canvas; nothing when cancelled.
+  virtual std::optional<QString> ChooseImageFile() = 0;
+  // "画像として書き出す": where, and which picture; nothing when cancelled.
+  virtual std::optional<ImageExportChoice> ChooseImageExport() = 0;
 };
 
 // Message boxes and Qt's own (non-native) file dialogs over `parent`. Every box
@@ -43,5 +56,18 @@ QStringList SaveFilters();  // Winpsm (.PS)
 // selected. The save dialog asks before replacing a file and keeps a typed name as
 // it is (no extension added).
 void SetUpCardDialog(QFileDialog& dialog, bool save);
+
+// Name filters of the picture dialogs. Reading: PNG, GIF and BMP pictures, every
+// file. Export: the canvas, the eight arrows (both PNG); the filter chosen says
+// which picture is written.
+QStringList ImageOpenFilters();
+QStringList ImageExportFilters();
+
+// Sets up `dialog` as the picture reading (save = false) or export dialog, the
+// first filter selected. The export dialog puts ".png" on a name typed without an
+// extension and asks before replacing a file.
+void SetUpImageDialog(QFileDialog& dialog, bool save);
+// The picture that the export dialog's chosen filter stands for.
+ImageExportKind ExportKindOfFilter(const QString& filter);
 
 }  // namespace zantle

@@ -70,6 +70,9 @@ class MainWindow : public QMainWindow, public Shell {
   void OpenPreview() override;
 
  protected:
+  // The status tip of a menu item goes into the single status panel, where it
+  // stays like every other status text; an empty tip changes nothing.
+  bool event(QEvent* event) override;
   // Asks about unsaved changes (once); Cancel keeps the window open. Asks nothing
   // after Exit went on, nor for the close that an agreed session end brings.
   void closeEvent(QCloseEvent* event) override;
@@ -90,6 +93,17 @@ class MainWindow : public QMainWindow, public Shell {
   void WatchHover(QWidget* client);
   // Files dropped on the window (main_window_drops.cpp).
   void WatchDrops(QWidget* client);
+  // Copy, paste and picture files (main_window_pictures.cpp).
+  void WatchClipboard();
+  void CopyCanvas();
+  void PasteIntoCanvas();
+  // Paste is enabled while the clipboard holds the private picture or an image.
+  void UpdatePasteEnabled();
+  void ImportImage();
+  void ExportImage();
+  // Reads the picture file at `path` into the canvas (one undo step), or says in
+  // a box titled `title` why not.
+  void ReadPictureIntoCanvas(const QString& path, const QString& title);
   // The desktop session ending: log-off or shutdown (main_window_session_end.cpp).
   void ConnectSessionEnd();
   // The focus anchor's watch on its check box (main_window_focus.cpp).
@@ -136,6 +150,7 @@ class MainWindow : public QMainWindow, public Shell {
   QLabel* statusPanel_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
+  QAction* pasteAction_ = nullptr;
   HoverStatus* hover_ = nullptr;
 
   QPointer<AboutBox> about_;

@@ -1,5 +1,6 @@
-// Card files dropped on the main window: the client area, every frame and every
-// control in it take them; the status bar refuses them.
+// Files dropped on the main window: the client area, every frame and every control
+// in it take them; the status bar refuses them. A card opens as the document, a
+// picture file goes into the canvas.
 #include <QCheckBox>
 #include <QLabel>
 #include <QStatusBar>
@@ -15,7 +16,9 @@ namespace zantle {
 
 void MainWindow::WatchDrops(QWidget* client) {
   auto* drops = new FileDropFilter(this, [this](const QStringList& files) {
-    DropFiles(state_, *this, files);
+    DropFiles(state_, *this, files, [this](const QString& picture) {
+      ReadPictureIntoCanvas(picture, QStringLiteral("画像を読み込む"));
+    });
     FocusAnchor();
   });
   QList<QWidget*> targets{client,          canvasView_,        actualSize_,         palette_,

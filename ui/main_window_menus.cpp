@@ -4,6 +4,7 @@
 #include "canvas/history.h"
 #include "canvas/transforms.h"
 #include "editor/commands.h"
+#include "editor/status_help.h"
 #include "ui/about_box.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -12,12 +13,14 @@ namespace zantle {
 
 namespace {
 
-// One menu item; an item without a name is a separator.
+// One menu item; an item without a name is a separator. The items added to the
+// original menus carry a status tip.
 struct MenuItem {
   const char* name;
   const char* caption;
   QKeySequence shortcut;
   std::function<void()> run;
+  QString tip = {};
 };
 
 void AddMenu(QMenuBar* bar, const char* name, const char* caption,
@@ -32,6 +35,7 @@ void AddMenu(QMenuBar* bar, const char* name, const char* caption,
     QAction* action = menu->addAction(QString::fromUtf8(item.caption));
     action->setObjectName(QLatin1String(item.name));
     action->setShortcut(item.shortcut);
+    action->setStatusTip(item.tip);
     QObject::connect(action, &QAction::triggered, menu, item.run);
   }
 }
@@ -63,6 +67,17 @@ void MainWindow::BuildMenus() {
         thenAnchor(CommandSave)},
        {"mnuFile_SaveAs", "名前を付けて保存(&A)", {}, thenAnchor(CommandSaveAs)},
        separator,
+       {"mnuFile_ImportImage",
+        "画像を読み込む(&I)...",
+        {},
+        [this] { ImportImage(); },
+        PictureCommandHelpText(PictureCommand::ImportImage)},
+       {"mnuFile_ExportImage",
+        "画像として書き出す(&E)...",
+        {},
+        [this] { ExportImage(); },
+        PictureCommandHelpText(PictureCommand::ExportImage)},
+       separator,
        {"mnuFile_Exit", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Exit(); }}});
   AddMenu(bar, "mnuEdit", "編集(&E)",
           {{"mnuEdit_Undo", "元に戻す(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z), edit(UndoCanvas)},
@@ -77,7 +92,12 @@ void MainWindow::BuildMenus() {
            {"mnuEdit_MoveLeft", "左に1ドット移動", {}, edit(MoveLeft)},
            {"mnuEdit_MoveRight", "右に1ドット移動", {}, edit(MoveRight)},
            {"mnuEdit_MoveUp", "上に1ドット移動", {}, edit(MoveUp)},
-           {"mnuEdit_MoveDown", "下に1ドット移動", {}, edit(MoveDown)}});
+           {"mnuEdit_MoveDown", "下に1ドット移動", {}, edit(MoveDown)},
+           separator,
+           {"mnuEdit_Copy", "コピー(&C)", QKeySequence(Qt::CTRL | Qt::Key_C),
+            [this] { CopyCanvas(); }, PictureCommandHelpText(PictureCommand::Copy)},
+           {"mnuEdit_Paste", "貼り付け(&P)", QKeySequence(Qt::CTRL | Qt::Key_V),
+            [this] { PasteIntoCanvas(); }, PictureCommandHelpText(PictureCommand::Paste)}});
   AddMenu(bar, "mnuColor", "色(&C)", {{"mnuColor_ConvColor", "色変換(&C)", {}, edit(ConvColor)}});
   AddMenu(bar, "mnuHelp", "ヘルプ(&H)",
           {{"mnuHelp_Index", "目次(&I)", QKeySequence(Qt::Key_F1), [this] { OpenHelp(false); }},
@@ -87,6 +107,7 @@ void MainWindow::BuildMenus() {
 
   undoAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Undo"));
   redoAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Redo"));
+  pasteAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Paste"));
   undoAction_->setEnabled(false);
   redoAction_->setEnabled(false);
 }

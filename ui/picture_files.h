@@ -12,9 +12,6 @@
 
 namespace zantle {
 
-// The largest picture file that is read: 16 MiB.
-inline constexpr qint64 kPictureFileLimit = 16 * 1024 * 1024;
-
 // 16 entries, palette index = colour code: the editor colours of codes 0-13, black
 // for 14 and 15.
 QList<QRgb> CodeColourTable();

@@ -251,8 +251,8 @@ TEST(ImageCodes, TheRefusalSaysWhatIsWrongAndWhichSizesWork) {
   const QString blocks = CanvasImageRefusalText(ImageFit::NotBlocks, 96, 96);
   EXPECT_TRUE(blocks.contains(QStringLiteral("3 × 3 ドット"))) << blocks.toStdString();
   for (const QString& text : {wrong, blocks}) {
-    ASSERT_EQ(text.count('\n'), 1);
     const QString sizes = text.section('\n', 1);
+    EXPECT_FALSE(text.section('\n', 0, 0).contains(QStringLiteral("取り込める大きさ")));
     for (const char* size : {"32 × 32", "小さい", "64 × 64", "1024 × 1024"}) {
       EXPECT_TRUE(sizes.contains(QString::fromUtf8(size))) << size;
     }

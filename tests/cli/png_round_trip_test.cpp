@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "tests/cli/cli_harness.h"
+#include "ui/picture_files.h"
 
 namespace zantle::testing {
 namespace {
@@ -79,6 +80,30 @@ TEST(CliImportTest, ExportThenImportGivesBackTheCardByteForByte) {
   // Importing the same sheet again changes nothing.
   ASSERT_TRUE(Exited(RunCli({"import", target, sheet}), 0));
   EXPECT_EQ(ToBytes(SourceCard()), ReadAll(target));
+}
+
+// The editor's "画像として書き出す" writes its pictures with the same functions
+// (ui/picture_files.h): the eight arrows as a sheet, the canvas as one slot.
+// zantle-cli import takes both back code for code, 14 and 15 included.
+TEST(CliImportTest, TakesBackThePicturesTheEditorExports) {
+  std::array<Picture, kSlots> arrows;
+  for (int s = 0; s < kSlots; ++s) {
+    for (int i = 0; i < kPixels; ++i) arrows[s][i] = ColourIndex((i * (s + 3) + i / 32) % 16);
+  }
+  const Picture canvas = arrows[6];
+  Workspace ws;
+  const QString cardPath = ws.WriteCard("card.ps", ScrambledCard());
+  ASSERT_TRUE(WriteAll(ws.Path("sheet.png"), PngBytes(IndexedPictures(arrows.data(), kSlots))));
+  ASSERT_TRUE(WriteAll(ws.Path("canvas.png"), PngBytes(IndexedPictures(&canvas, 1))));
+
+  ASSERT_TRUE(Exited(RunCli({"import", cardPath, ws.Path("sheet.png")}), 0));
+  std::array<Picture, kSlots> imported;
+  DecodeArrows(CardOf(ReadAll(cardPath)), kBlock, imported);
+  for (int s = 0; s < kSlots; ++s) EXPECT_EQ(PictureToText(imported[s]), PictureToText(arrows[s]));
+
+  ASSERT_TRUE(Exited(RunCli({"import", cardPath, ws.Path("canvas.png"), "--slot", "0"}), 0));
+  DecodeArrows(CardOf(ReadAll(cardPath)), kBlock, imported);
+  EXPECT_EQ(PictureToText(imported[0]), PictureToText(canvas));
 }
 
 TEST(CliImportTest, OneSlotRoundTripChangesOnlyThatSlotsArrowBytes) {

@@ -121,5 +121,27 @@ TEST(ShippedHelpTest, TheContentsListLinksEveryTopic) {
                           [](const HelpTopic& t) { return t.Anchor == "feedback"; }));
 }
 
+TEST(ShippedHelpTest, ThePictureCommandsHaveATopicThatSearchFinds) {
+  QFile file(testing::SourceDir() + "/data/Zantle.html");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<HelpTopic> topics = HelpTopicsOf(QString::fromUtf8(file.readAll()));
+  const auto images = std::find_if(topics.begin(), topics.end(),
+                                   [](const HelpTopic& t) { return t.Anchor == "images"; });
+  ASSERT_NE(images, topics.end());
+  // Each command by its menu caption, its shortcut, and what a user must know.
+  for (const char* words :
+       {"［編集］→［コピー］", "［編集］→［貼り付け］", "Ctrl+C", "Ctrl+V",
+        "［ファイル］→［画像を読み込む］", "［ファイル］→［画像として書き出す］", "半分より透明",
+        "Oklab", "1024×1024", "左上", "上書きしません", "--nearest"}) {
+    EXPECT_TRUE(images->Text.contains(QString::fromUtf8(words))) << words;
+  }
+  for (const char* query : {"貼り付け", "クリップボード", "画像 書き出す"}) {
+    const QList<HelpTopic> found = FindHelpTopics(topics, QString::fromUtf8(query));
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const HelpTopic& t) {
+      return t.Anchor == "images";
+    })) << query;
+  }
+}
+
 }  // namespace
 }  // namespace zantle

@@ -58,6 +58,24 @@ TEST(HoverText, AreasFollowPensPointAndArmedMode) {
   }
 }
 
+TEST(PictureCommandHelpText, EachCommandNamesItsMenuItemAndWhatItMoves) {
+  const struct {
+    PictureCommand Command;
+    const char* Starts;
+    const char* Mentions;
+  } cases[] = {
+      {PictureCommand::Copy, "コピー: ", "クリップボード"},
+      {PictureCommand::Paste, "貼り付け: ", "近いエディタの色"},
+      {PictureCommand::ImportImage, "画像を読み込む: ", "PNG・GIF・BMP"},
+      {PictureCommand::ExportImage, "画像として書き出す: ", "8つの矢印"},
+  };
+  for (const auto& c : cases) {
+    const QString text = PictureCommandHelpText(c.Command);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.Starts))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.Mentions))) << text.toStdString();
+  }
+}
+
 TEST(NumberText, BlankThenDigits) {
   EXPECT_EQ(NumberText(0), " 0");
   EXPECT_EQ(NumberText(5), " 5");

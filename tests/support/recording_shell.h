@@ -20,6 +20,12 @@ struct ShownMessage {
   QString Text;
 };
 
+// A scripted answer of the window's picture export dialog.
+struct ScriptedExport {
+  QString Path;
+  bool Arrows = false;  // the eight arrows; else the canvas
+};
+
 class RecordingShell : public Shell {
  public:
   // Scripted answers, taken front first. An empty queue answers the question's
@@ -27,6 +33,10 @@ class RecordingShell : public Shell {
   std::deque<Answer> Answers;
   std::deque<std::optional<QString>> OpenFiles;
   std::deque<std::optional<QString>> SaveFiles;
+  // The window's picture dialogs, which are no part of the Shell: ScriptedDialogs
+  // answers them from here.
+  std::deque<std::optional<QString>> ImageFiles;
+  std::deque<std::optional<ScriptedExport>> ImageExports;
 
   // What was shown or asked.
   QString Caption;
@@ -35,6 +45,8 @@ class RecordingShell : public Shell {
   std::vector<Question> Questions;
   int OpenDialogs = 0;
   int SaveDialogs = 0;
+  int ImageFileDialogs = 0;
+  int ImageExportDialogs = 0;
   int BusyOn = 0;
   int BusyOff = 0;
   bool Busy = false;

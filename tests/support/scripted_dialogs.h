@@ -17,8 +17,28 @@ class ScriptedDialogs : public Dialogs {
   Answer Ask(const Question& question) override { return script_.Ask(question); }
   std::optional<QString> ChooseOpenFile() override { return script_.ChooseOpenFile(); }
   std::optional<QString> ChooseSaveFile() override { return script_.ChooseSaveFile(); }
+  std::optional<QString> ChooseImageFile() override {
+    ++script_.ImageFileDialogs;
+    return Next(script_.ImageFiles);
+  }
+  std::optional<ImageExportChoice> ChooseImageExport() override {
+    ++script_.ImageExportDialogs;
+    const std::optional<ScriptedExport> answer = Next(script_.ImageExports);
+    if (!answer) return std::nullopt;
+    return ImageExportChoice{answer->Path,
+                             answer->Arrows ? ImageExportKind::Arrows : ImageExportKind::Canvas};
+  }
 
  private:
+  // The front answer, taken; an empty queue cancels.
+  template <class T>
+  static std::optional<T> Next(std::deque<std::optional<T>>& queue) {
+    if (queue.empty()) return std::nullopt;
+    std::optional<T> answer = queue.front();
+    queue.pop_front();
+    return answer;
+  }
+
   RecordingShell& script_;
 };
 

@@ -15,6 +15,8 @@ namespace zantle {
 namespace {
 
 using testing::DataDir;
+using testing::ReadAll;
+using testing::SourceDir;
 
 const char kHelp[] = R"(<html><head><meta charset="utf-8"><title>t</title></head><body>
 <h1>Zantle</h1>
@@ -123,6 +125,22 @@ TEST_F(HelpWindowTest, AResultLinkOpensItsTopic) {
   emit window->Results()->anchorClicked(QUrl(QStringLiteral("#transfer")));
   EXPECT_FALSE(window->SearchShown());
   EXPECT_EQ(window->Document()->source().fragment(), QStringLiteral("transfer"));
+}
+
+// The help the program ships: searching for the picture commands leads to their
+// topic, and the link opens it.
+TEST_F(HelpWindowTest, TheShippedHelpLeadsFromTheClipboardToThePictureTopic) {
+  DataDir shipped;
+  ASSERT_TRUE(shipped.Write("Zantle.html", ReadAll(SourceDir() + "/data/Zantle.html")));
+  QString error;
+  ASSERT_TRUE(ShowHelpSearch(nullptr, shipped.Path(), &error)) << error.toStdString();
+  ASSERT_EQ(HelpWindows().size(), 1);
+  HelpWindow* window = HelpWindows()[0];
+  window->SearchField()->setText(QStringLiteral("クリップボード"));
+  EXPECT_TRUE(LinksOf(window->Results()).contains(QStringLiteral("#images")));
+  emit window->Results()->anchorClicked(QUrl(QStringLiteral("#images")));
+  EXPECT_FALSE(window->SearchShown());
+  EXPECT_EQ(window->Document()->source().fragment(), QStringLiteral("images"));
 }
 
 TEST_F(HelpWindowTest, AMissingOrUnreadableFileIsReportedWithoutAWindow) {

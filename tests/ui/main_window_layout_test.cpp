@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -134,6 +136,7 @@ TEST_F(LayoutTest, ThumbnailToolTipsNameTheSlots) {
 }
 
 TEST_F(LayoutTest, MenusInOrderWithShortcutsAndStates) {
+  QGuiApplication::clipboard()->clear();  // Paste: disabled while there is nothing to paste
   // "-" is a separator; "!" before a caption marks an item disabled at start.
   const struct {
     const char* title;
@@ -141,11 +144,12 @@ TEST_F(LayoutTest, MenusInOrderWithShortcutsAndStates) {
   } menus[] = {
       {"ファイル(&F)",
        {"新規作成(&N)\tCtrl+N", "開く(&O)\tCtrl+O", "-", "上書き保存(&S)\tCtrl+S",
-        "名前を付けて保存(&A)", "-", "終了(&X)\tCtrl+X"}},
+        "名前を付けて保存(&A)", "-", "画像を読み込む(&I)...", "画像として書き出す(&E)...", "-",
+        "終了(&X)\tCtrl+X"}},
       {"編集(&E)",
        {"!元に戻す(&U)\tCtrl+Z", "!やり直し(&E)\tCtrl+R", "-", "左90度回転(&L)", "180度回転(&O)",
         "右90度回転(&R)", "上下反転(&V)", "左右反転(&H)", "-", "左に1ドット移動", "右に1ドット移動",
-        "上に1ドット移動", "下に1ドット移動"}},
+        "上に1ドット移動", "下に1ドット移動", "-", "コピー(&C)\tCtrl+C", "!貼り付け(&P)\tCtrl+V"}},
       {"色(&C)", {"色変換(&C)"}},
       {"ヘルプ(&H)", {"目次(&I)\tF1", "トピックの検索(&F)", "-", "バージョン情報(&V)"}},
   };

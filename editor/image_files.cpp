@@ -1,0 +1,72 @@
+#include "editor/image_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/card_file.h"
+#include "core/file_access.h"
+
+namespace zantle {
+namespace {
+
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr int kSignatureBytes = 8;
+
+// The first bytes of the file at `path`; empty when it cannot be read.
+QByteArray Head(const QString& path) {
+  QFile file;
+  QByteArray head;
+  bool longer = false;
+  if (OpenRegularFile(path, file).Failed()) return {};
+  if (ReadAtMost(file, kSignatureBytes, head, longer).Failed()) return {};
+  return head;
+}
+
+bool IsPng(const QByteArray& head) {
+  return head.startsWith(QByteArray(kPngSignature, kSignatureBytes));
+}
+
+}  // namespace
+
+bool IsPictureFile(const QString& path) {
+  const QByteArray head = Head(path);
+  return IsPng(head) || head.startsWith("GIF87a") || head.startsWith("GIF89a") ||
+         head.startsWith("BM");
+}
+
+PictureFileRead ReadPictureFile(const QString& path) {
+  PictureFileRead read;
+  QFile file;
+  bool longer = false;
+  FileError error = OpenRegularFile(path, file);
+  if (!error.Failed()) error = ReadAtMost(file, kPictureFileLimit, read.Bytes, longer);
+  if (error.Failed()) {
+    read.Bytes.clear();
+    read.Error = ReadReason(error);
+    return read;
+  }
+  if (longer) {
+    read.Bytes.clear();
+    read.Error = QStringLiteral("画像ファイルが大きすぎます（16 MB まで）。");
+    return read;
+  }
+  read.Ok = true;
+  return read;
+}
+
+QString ImageExportRefusal(const QString& path) {
+  const QFileInfo target(ResolveLinks(path));
+  if (!target.exists()) return {};
+  if (target.isFile() && IsPng(Head(target.filePath()))) return {};
+  return QStringLiteral(
+             "%1 は PNG 画像ではないので、上書きしません（カードファイルなどを守るためです）。"
+             "別の名前を指定してください。")
+      .arg(QFileInfo(path).fileName());
+}
+
+QString WritePictureFile(const QString& path, const QByteArray& png) {
+  const FileError error = ReplaceFile(path, png);
+  return error.Failed() ? WriteReason(error) : QString();
+}
+
+}  // namespace zantle

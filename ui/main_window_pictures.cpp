@@ -1,0 +1,139 @@
+// Pictures in and out of the main window: Copy and Paste through the system
+// clipboard, reading a picture file into the canvas (the File menu and dropped
+// pictures), and writing the canvas or the eight arrows as a PNG picture.
+#include <QClipboard>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStatusTipEvent>
+
+#include "canvas/picture_paste.h"
+#include "editor/image_files.h"
+#include "ui/main_window.h"
+#include "ui/picture_files.h"
+#include "ui/raster_images.h"
+
+namespace zantle {
+namespace {
+
+// The private clipboard format: the canvas's 1,024 codes (PictureBytes), which
+// keeps codes 14 and 15 and every other code exactly from one editor to another.
+const QString kPictureMime = QStringLiteral("application/x-zantle-picture");
+
+const QString kPasteTitle = QStringLiteral("貼り付け");
+const QString kImportTitle = QStringLiteral("画像を読み込む");
+const QString kExportTitle = QStringLiteral("画像として書き出す");
+
+std::optional<Picture> PrivatePictureOf(const QMimeData* mime) {
+  if (mime == nullptr || !mime->hasFormat(kPictureMime)) return std::nullopt;
+  return PictureFromBytes(mime->data(kPictureMime));
+}
+
+}  // namespace
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!tip.isEmpty()) ShowStatus(tip);
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void MainWindow::WatchClipboard() {
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          &MainWindow::UpdatePasteEnabled);
+  UpdatePasteEnabled();
+}
+
+void MainWindow::CopyCanvas() {
+  auto* mime = new QMimeData;
+  mime->setImageData(ImageOfRgba(RgbaOfPicture(state_.Canvas)));
+  mime->setData(kPictureMime, PictureBytes(state_.Canvas));
+  QGuiApplication::clipboard()->setMimeData(mime);
+  ShowStatus(QStringLiteral("キャンバスをクリップボードにコピーしました。"));
+}
+
+void MainWindow::PasteIntoCanvas() {
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  // The private picture first: it keeps every code as it was.
+  if (const std::optional<Picture> picture = PrivatePictureOf(mime)) {
+    PastePicture(state_, *this, *picture);
+    return;
+  }
+  const QImage image =
+      mime && mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
+  if (image.isNull()) {
+    // The clipboard changed since the menu was last enabled.
+    ShowStatus(QStringLiteral("クリップボードに貼り付けられる画像がありません。"));
+    UpdatePasteEnabled();
+    return;
+  }
+  PasteImage(state_, *this, RgbaOfImage(image), kPasteTitle);
+}
+
+void MainWindow::UpdatePasteEnabled() {
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  pasteAction_->setEnabled(PrivatePictureOf(mime).has_value() || (mime && mime->hasImage()));
+}
+
+void MainWindow::ImportImage() {
+  if (const std::optional<QString> path = dialogs_->ChooseImageFile()) {
+    ReadPictureIntoCanvas(*path, kImportTitle);
+  }
+  FocusAnchor();
+}
+
+void MainWindow::ReadPictureIntoCanvas(const QString& path, const QString& title) {
+  const PictureFileRead file = ReadPictureFile(path);
+  if (!file.Ok) {
+    ShowMessage(MessageIcon::Error, title,
+                QStringLiteral("%1 を読み込めません。").arg(QFileInfo(path).fileName()) + "\n" +
+                    file.Error);
+    return;
+  }
+  const DecodedPicture decoded = DecodePicture(file.Bytes, kSide, kSide);
+  switch (decoded.Result) {
+    case PictureDecode::Unreadable:
+      ShowMessage(
+          MessageIcon::Warning, title,
+          QStringLiteral("%1 は画像として読み込めません。").arg(QFileInfo(path).fileName()) + "\n" +
+              QStringLiteral("読み込めるのは PNG、GIF、BMP の画像です。"));
+      return;
+    case PictureDecode::Refused:
+      ShowMessage(MessageIcon::Warning, title,
+                  CanvasImageRefusalText(decoded.Fit, decoded.Width, decoded.Height));
+      return;
+    case PictureDecode::Ok:
+      PasteImage(state_, *this, decoded.Image, title);
+      return;
+  }
+}
+
+void MainWindow::ExportImage() {
+  const std::optional<ImageExportChoice> choice = dialogs_->ChooseImageExport();
+  if (choice) {
+    const QString refusal = ImageExportRefusal(choice->Path);
+    const QString name = QFileInfo(choice->Path).fileName();
+    if (!refusal.isEmpty()) {
+      ShowMessage(MessageIcon::Warning, kExportTitle, refusal);
+    } else {
+      const bool arrows = choice->Kind == ImageExportKind::Arrows;
+      const QByteArray png = PngBytes(arrows ? IndexedPictures(state_.Arrows.data(), kSlots)
+                                             : IndexedPictures(&state_.Canvas, 1));
+      const QString error = WritePictureFile(choice->Path, png);
+      if (!error.isEmpty()) {
+        ShowMessage(MessageIcon::Error, kExportTitle,
+                    QStringLiteral("%1 に書き出せませんでした。").arg(name) + "\n" + error);
+      } else {
+        ShowStatus((arrows ? QStringLiteral("8つの矢印を %1 に書き出しました。")
+                           : QStringLiteral("キャンバスを %1 に書き出しました。"))
+                       .arg(name));
+      }
+    }
+  }
+  FocusAnchor();
+}
+
+}  // namespace zantle
