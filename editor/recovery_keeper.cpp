@@ -18,6 +18,9 @@ void RecoveryKeeper::Start() {
 }
 
 void RecoveryKeeper::Look() {
+  // Nothing at all while a button is held on the canvas: the gesture's moves never
+  // wait for a look, and its result is written once it has stood an interval.
+  if (state_.GestureButton != 0) return;
   if (!HasUnsavedWork(state_)) {
     seen_.clear();
     written_.clear();
@@ -27,7 +30,7 @@ void RecoveryKeeper::Look() {
   QByteArray now = RecoveryPayload(state_);
   const bool settled = now == seen_;
   seen_ = std::move(now);
-  if (!settled || state_.GestureButton != 0) return;
+  if (!settled) return;
   if (seen_ == written_ && folder_.HasOwnFile()) return;
   if (!retry_.hasExpired()) return;
   if (folder_.WriteOwn(RecoveryFileBytes(seen_, QDateTime::currentDateTimeUtc()))) {

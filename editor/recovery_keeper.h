@@ -4,9 +4,10 @@
 // a mouse button is held on the canvas, so no gesture waits for the disk.
 //
 // It looks rather than being told: every change of the arrows, the canvas or the
-// document's file shows in the state, whichever command made it, and a look
-// costs a few microseconds (a comparison of the slots, the canvas and, while
-// something is unsaved, of the file's payload).
+// document's file shows in the state, whichever command made it. A look with
+// nothing unsaved compares the canvas with its baseline (well under a
+// microsecond); with something unsaved it builds the file's payload (about 140 KB)
+// and compares it with the last one, a fraction of a millisecond.
 #pragma once
 
 #include <QByteArray>
@@ -33,9 +34,10 @@ class RecoveryKeeper : public QObject {
   // Starts looking every kIntervalMs on the event loop of this thread.
   void Start();
 
-  // One look at the document. Nothing unsaved: the file is removed. Otherwise the
-  // file is written when the document differs from what the file holds, has not
-  // changed since the previous look and no mouse button is held on the canvas.
+  // One look at the document, skipped while a mouse button is held on the canvas.
+  // Nothing unsaved: the file is removed. Otherwise the file is written when the
+  // document differs from what the file holds and has not changed since the
+  // previous look.
   void Look();
 
  private:
