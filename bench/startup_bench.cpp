@@ -220,7 +220,7 @@ bool LaunchProbe(const std::vector<std::string>& overrides, Launch* launch, std:
   const bool painted = ReadUntil(child.Output(), text, deadline, [](const std::string& t) {
     return t.find(kPaintedLine) != std::string::npos;
   });
-  const auto painted_at = Clock::now();
+  const auto paintedAt = Clock::now();
   if (!painted) {
     *error = "the probe reported no painted window: " + text.substr(0, 300);
     return false;
@@ -238,7 +238,7 @@ bool LaunchProbe(const std::vector<std::string>& overrides, Launch* launch, std:
     return false;
   }
   const double peakKb = std::strtod(text.c_str() + peak + std::strlen(kPeakPrefix), nullptr);
-  launch->Seconds = std::chrono::duration<double>(painted_at - start).count();
+  launch->Seconds = std::chrono::duration<double>(paintedAt - start).count();
   launch->CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   launch->PeakMb = peakKb * 1024.0 / 1e6;
   return true;

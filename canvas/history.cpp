@@ -15,12 +15,12 @@ int Push(std::deque<Snapshot>& stack, const Snapshot& picture) {
 
 // Moves the canvas one step from `from` to `to`: the present canvas goes on `to`
 // and the top of `from` becomes the canvas.
-void Step(AppState& state, std::deque<Snapshot>& from, int& from_top, std::deque<Snapshot>& to,
-          int& to_top) {
-  to_top = Push(to, state.Canvas);
+void Step(AppState& state, std::deque<Snapshot>& from, int& fromTop, std::deque<Snapshot>& to,
+          int& toTop) {
+  toTop = Push(to, state.Canvas);
   state.Canvas = from.back();
   from.pop_back();
-  from_top = static_cast<int>(from.size()) - 1;
+  fromTop = static_cast<int>(from.size()) - 1;
 }
 
 }  // namespace

@@ -103,11 +103,11 @@ void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour) {
   const long long cx = centre.x, cy = centre.y;
   Cover outline;
   // Per canvas row: the largest |dx| of an outline pixel on it, -1 for none.
-  std::array<long long, kSide> half_width;
-  half_width.fill(-1);
+  std::array<long long, kSide> halfWidth;
+  halfWidth.fill(-1);
   auto plot = [&](long long dx, long long dy) {
     const long long y = cy + dy;
-    if (y >= 0 && y < kSide) half_width[y] = std::max(half_width[y], std::llabs(dx));
+    if (y >= 0 && y < kSide) halfWidth[y] = std::max(halfWidth[y], std::llabs(dx));
     Mark(outline, cx + dx, y);
   };
   // Midpoint circle over one octant, mirrored into the other seven.
@@ -133,7 +133,7 @@ void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour) {
   Cover inside;
   for (int row = 0; row < kSide; ++row) {
     for (int col = 0; col < kSide; ++col) {
-      if (std::llabs(col - cx) < half_width[row] && !outline.test(PixelIndex(col, row))) {
+      if (std::llabs(col - cx) < halfWidth[row] && !outline.test(PixelIndex(col, row))) {
         inside.set(PixelIndex(col, row));
       }
     }

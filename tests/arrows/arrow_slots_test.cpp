@@ -27,25 +27,25 @@ class ArrowSlots : public ::testing::Test {
       p[PixelIndex(s, s)] = static_cast<ColourIndex>(s + 1);
       p[PixelIndex(31, s)] = 15;  // codes without a colour travel unchanged
       p[PixelIndex(30, s)] = 14;
-      state->Arrows[s] = p;
+      state_->Arrows[s] = p;
     }
-    state->Canvas = PictureFromText("cccc\nc..c\ncccc");
-    arrows = state->Arrows;
-    canvas = state->Canvas;
+    state_->Canvas = PictureFromText("cccc\nc..c\ncccc");
+    arrows_ = state_->Arrows;
+    canvas_ = state_->Canvas;
   }
 
   // The toolbox bookkeeping of a press on button t (done by the window layer).
   void PressTool(int t) {
-    if (t == kToolGet) EnterGetMode(*state, shell);
-    if (t == kToolSet) EnterSetMode(*state, shell);
-    state->PreviousTool = state->CurrentTool;
-    state->CurrentTool = t;
+    if (t == kToolGet) EnterGetMode(*state_, shell_);
+    if (t == kToolSet) EnterSetMode(*state_, shell_);
+    state_->PreviousTool = state_->CurrentTool;
+    state_->CurrentTool = t;
   }
 
-  std::unique_ptr<AppState> state = MakeState();
-  RecordingShell shell;
-  std::array<Picture, kSlots> arrows{};
-  Picture canvas{};
+  std::unique_ptr<AppState> state_ = MakeState();
+  RecordingShell shell_;
+  std::array<Picture, kSlots> arrows_{};
+  Picture canvas_{};
 };
 
 enum class Transfer { None, Get, Set };
@@ -57,12 +57,12 @@ struct Step {
 
 struct ModeCase {
   const char* name;
-  int start_tool;
+  int startTool;
   std::vector<Step> steps;
   Transfer transfer;
   int slot;
   int snapshots;
-  int tool_after;
+  int toolAfter;
 };
 
 TEST_F(ArrowSlots, ModesArmTransferAndDisarm) {
@@ -121,49 +121,49 @@ TEST_F(ArrowSlots, ModesArmTransferAndDisarm) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    state = MakeState();
-    state->Arrows = arrows;
-    state->Canvas = canvas;
-    state->CurrentTool = c.start_tool;
-    shell = RecordingShell();
-    bool armed_at_press = false;
+    state_ = MakeState();
+    state_->Arrows = arrows_;
+    state_->Canvas = canvas_;
+    state_->CurrentTool = c.startTool;
+    shell_ = RecordingShell();
+    bool armedAtPress = false;
     for (const Step& step : c.steps) {
       switch (step.kind) {
         case Step::Tool:
           PressTool(step.n);
-          EXPECT_EQ(shell.Status, kPickText);
+          EXPECT_EQ(shell_.Status, kPickText);
           break;
         case Step::Press:
-          armed_at_press = state->GetMode || state->SetMode;
-          ThumbPress(*state, shell, step.n);
-          EXPECT_EQ(shell.PickFrame, armed_at_press ? step.n : -1);
+          armedAtPress = state_->GetMode || state_->SetMode;
+          ThumbPress(*state_, shell_, step.n);
+          EXPECT_EQ(shell_.PickFrame, armedAtPress ? step.n : -1);
           break;
         case Step::Release:
-          ThumbRelease(*state, shell, step.n);
-          EXPECT_EQ(shell.PickFrame, -1);
+          ThumbRelease(*state_, shell_, step.n);
+          EXPECT_EQ(shell_.PickFrame, -1);
           break;
         case Step::DoubleClick:
-          ThumbDoubleClick(*state, shell, step.n);
+          ThumbDoubleClick(*state_, shell_, step.n);
           break;
       }
     }
-    EXPECT_FALSE(state->GetMode);
-    EXPECT_FALSE(state->SetMode);
-    EXPECT_EQ(state->CurrentTool, c.tool_after);
-    EXPECT_EQ(static_cast<int>(state->UndoStack.size()), c.snapshots);
-    EXPECT_EQ(state->Dirty, c.transfer == Transfer::Set);
-    std::array<Picture, kSlots> want_arrows = arrows;
-    Picture want_canvas = canvas;
-    if (c.transfer == Transfer::Get) want_canvas = arrows[c.slot];
-    if (c.transfer == Transfer::Set) want_arrows[c.slot] = canvas;
-    EXPECT_EQ(Text(state->Canvas), Text(want_canvas));
-    for (int s = 0; s < kSlots; ++s) EXPECT_EQ(Text(state->Arrows[s]), Text(want_arrows[s])) << s;
+    EXPECT_FALSE(state_->GetMode);
+    EXPECT_FALSE(state_->SetMode);
+    EXPECT_EQ(state_->CurrentTool, c.toolAfter);
+    EXPECT_EQ(static_cast<int>(state_->UndoStack.size()), c.snapshots);
+    EXPECT_EQ(state_->Dirty, c.transfer == Transfer::Set);
+    std::array<Picture, kSlots> wantArrows = arrows_;
+    Picture wantCanvas = canvas_;
+    if (c.transfer == Transfer::Get) wantCanvas = arrows_[c.slot];
+    if (c.transfer == Transfer::Set) wantArrows[c.slot] = canvas_;
+    EXPECT_EQ(Text(state_->Canvas), Text(wantCanvas));
+    for (int s = 0; s < kSlots; ++s) EXPECT_EQ(Text(state_->Arrows[s]), Text(wantArrows[s])) << s;
     if (c.transfer != Transfer::None) {
-      EXPECT_EQ(state->CurrentArrow, c.slot);
+      EXPECT_EQ(state_->CurrentArrow, c.slot);
     }
-    EXPECT_EQ(shell.ThumbRepaints,
+    EXPECT_EQ(shell_.ThumbRepaints,
               c.transfer == Transfer::Set ? std::vector<int>{c.slot} : std::vector<int>{});
-    EXPECT_EQ(shell.MarkCalls, armed_at_press ? 1 : 0);
+    EXPECT_EQ(shell_.MarkCalls, armedAtPress ? 1 : 0);
   }
 }
 
@@ -171,42 +171,42 @@ TEST_F(ArrowSlots, ModesArmTransferAndDisarm) {
 // before it, and the slot keeps what the SET wrote.
 TEST_F(ArrowSlots, SetMarksTheDocumentAndUndoNeverTouchesASlot) {
   const Picture drawn = PictureFromText("..7\n.7\n7");
-  PushUndo(*state, shell);
-  state->Canvas = drawn;
+  PushUndo(*state_, shell_);
+  state_->Canvas = drawn;
   PressTool(kToolSet);
-  ThumbPress(*state, shell, 5);
-  ThumbRelease(*state, shell, 5);
-  EXPECT_TRUE(state->Dirty);
-  EXPECT_EQ(state->UndoStack.size(), 1u);
+  ThumbPress(*state_, shell_, 5);
+  ThumbRelease(*state_, shell_, 5);
+  EXPECT_TRUE(state_->Dirty);
+  EXPECT_EQ(state_->UndoStack.size(), 1u);
 
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(canvas));
-  EXPECT_EQ(Text(state->Arrows[5]), Text(drawn));
-  EXPECT_EQ(shell.ThumbRepaints, std::vector<int>{5});
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(canvas_));
+  EXPECT_EQ(Text(state_->Arrows[5]), Text(drawn));
+  EXPECT_EQ(shell_.ThumbRepaints, std::vector<int>{5});
 
   // Writing the picture a slot already holds still marks the document.
-  state->Canvas = drawn;
-  state->Dirty = false;
-  CanvasToArrow(*state, 5);
-  EXPECT_TRUE(state->Dirty);
+  state_->Canvas = drawn;
+  state_->Dirty = false;
+  CanvasToArrow(*state_, 5);
+  EXPECT_TRUE(state_->Dirty);
 }
 
 TEST_F(ArrowSlots, GetShowsTheSlotAndIsOneUndoStep) {
-  ThumbDoubleClick(*state, shell, 2);
+  ThumbDoubleClick(*state_, shell_, 2);
   for (int i = 0; i < kPixels; ++i) {
-    ASSERT_EQ(state->ActualSizeSurface.Pixels[i], DisplayColour(arrows[2][i])) << i;
+    ASSERT_EQ(state_->ActualSizeSurface.Pixels[i], DisplayColour(arrows_[2][i])) << i;
   }
-  ThumbDoubleClick(*state, shell, 2);  // the same picture again: still a step
-  EXPECT_EQ(state->UndoStack.size(), 2u);
-  UndoCanvas(*state, shell);
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(canvas));
-  EXPECT_FALSE(state->Dirty);
+  ThumbDoubleClick(*state_, shell_, 2);  // the same picture again: still a step
+  EXPECT_EQ(state_->UndoStack.size(), 2u);
+  UndoCanvas(*state_, shell_);
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(canvas_));
+  EXPECT_FALSE(state_->Dirty);
 }
 
 TEST_F(ArrowSlots, DrawArrowListRepaintsEverySlotInOrder) {
-  DrawArrowList(*state, shell);
-  EXPECT_EQ(shell.ThumbRepaints, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  DrawArrowList(*state_, shell_);
+  EXPECT_EQ(shell_.ThumbRepaints, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 }  // namespace

@@ -18,32 +18,32 @@ constexpr int kShapeTools[] = {kToolLine, kToolBox, kToolFilledBox, kToolCircle,
 class Drawing : public ::testing::Test {
  protected:
   Drawing() {
-    state->PenColours = {5, 9};
-    RedrawCanvas(*state, shell);
+    state_->PenColours = {5, 9};
+    RedrawCanvas(*state_, shell_);
   }
 
   void Start(const Picture& canvas, int tool) {
-    state->Canvas = canvas;
-    state->CurrentTool = tool;
-    RedrawCanvas(*state, shell);
+    state_->Canvas = canvas;
+    state_->CurrentTool = tool;
+    RedrawCanvas(*state_, shell_);
   }
 
   void Drag(Cell a, const std::vector<Cell>& moves, Cell b, unsigned button = kLeftButton) {
-    CanvasPress(*state, shell, a, button);
-    for (Cell m : moves) CanvasMove(*state, shell, m, button);
-    CanvasRelease(*state, shell, b, button);
+    CanvasPress(*state_, shell_, a, button);
+    for (Cell m : moves) CanvasMove(*state_, shell_, m, button);
+    CanvasRelease(*state_, shell_, b, button);
   }
 
   // Outside a gesture the surface mirrors the canvas in copy mode.
   void ExpectAtRest() {
-    EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(state->Canvas)), "");
-    EXPECT_EQ(state->ActualSizeSurface.Mode, DrawMode::Copy);
-    EXPECT_EQ(state->ActualSizeSurface.Fill, FillStyle::Transparent);
-    EXPECT_FALSE(state->GestureOpen);
+    EXPECT_EQ(PixelsDiff(state_->ActualSizeSurface.Pixels, Mirror(state_->Canvas)), "");
+    EXPECT_EQ(state_->ActualSizeSurface.Mode, DrawMode::Copy);
+    EXPECT_EQ(state_->ActualSizeSurface.Fill, FillStyle::Transparent);
+    EXPECT_FALSE(state_->GestureOpen);
   }
 
-  std::unique_ptr<AppState> state = MakeState();
-  RecordingShell shell;
+  std::unique_ptr<AppState> state_ = MakeState();
+  RecordingShell shell_;
 };
 
 TEST_F(Drawing, AClickWithAShapeToolPaintsJustThatCell) {
@@ -53,7 +53,7 @@ TEST_F(Drawing, AClickWithAShapeToolPaintsJustThatCell) {
     Drag({7, 9}, {}, {7, 9});
     Picture want{};
     want[PixelIndex(7, 9)] = 5;
-    EXPECT_EQ(Text(state->Canvas), Text(want));
+    EXPECT_EQ(Text(state_->Canvas), Text(want));
     ExpectAtRest();
   }
 }
@@ -92,10 +92,11 @@ TEST_F(Drawing, CommittedShapesHaveTheirFixedPoints) {
     SCOPED_TRACE(c.name);
     Start(Picture{}, c.tool);
     Drag(c.a, {c.b}, c.b);
-    for (Cell p : c.painted) EXPECT_EQ(state->Canvas[PixelIndex(p.x, p.y)], 5) << p.x << "," << p.y;
-    for (Cell p : c.left) EXPECT_EQ(state->Canvas[PixelIndex(p.x, p.y)], 0) << p.x << "," << p.y;
+    for (Cell p : c.painted)
+      EXPECT_EQ(state_->Canvas[PixelIndex(p.x, p.y)], 5) << p.x << "," << p.y;
+    for (Cell p : c.left) EXPECT_EQ(state_->Canvas[PixelIndex(p.x, p.y)], 0) << p.x << "," << p.y;
     if (c.count >= 0) {
-      EXPECT_EQ(kPixels - std::count(state->Canvas.begin(), state->Canvas.end(), 0), c.count);
+      EXPECT_EQ(kPixels - std::count(state_->Canvas.begin(), state_->Canvas.end(), 0), c.count);
     }
     ExpectAtRest();
   }
@@ -116,24 +117,24 @@ TEST_F(Drawing, ALongDragLeavesOnlyTheFinalShape) {
       for (Cell& m : moves) m = {coord(rng), coord(rng)};
 
       auto direct = MakeState();
-      direct->PenColours = state->PenColours;
+      direct->PenColours = state_->PenColours;
       direct->Canvas = start;
       direct->CurrentTool = tool;
-      RedrawCanvas(*direct, shell);
-      CanvasPress(*direct, shell, a, kLeftButton);
-      CanvasRelease(*direct, shell, b, kLeftButton);
+      RedrawCanvas(*direct, shell_);
+      CanvasPress(*direct, shell_, a, kLeftButton);
+      CanvasRelease(*direct, shell_, b, kLeftButton);
 
       Start(start, tool);
-      CanvasPress(*state, shell, a, kLeftButton);
-      for (Cell m : moves) CanvasMove(*state, shell, m, kLeftButton);
-      EXPECT_EQ(Text(state->Canvas), Text(start));  // untouched during the drag
-      CanvasRelease(*state, shell, b, kLeftButton);
+      CanvasPress(*state_, shell_, a, kLeftButton);
+      for (Cell m : moves) CanvasMove(*state_, shell_, m, kLeftButton);
+      EXPECT_EQ(Text(state_->Canvas), Text(start));  // untouched during the drag
+      CanvasRelease(*state_, shell_, b, kLeftButton);
 
-      EXPECT_EQ(Text(state->Canvas), Text(direct->Canvas));
-      EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, direct->ActualSizeSurface.Pixels), "");
+      EXPECT_EQ(Text(state_->Canvas), Text(direct->Canvas));
+      EXPECT_EQ(PixelsDiff(state_->ActualSizeSurface.Pixels, direct->ActualSizeSurface.Pixels), "");
       ExpectAtRest();
-      UndoCanvas(*state, shell);
-      EXPECT_EQ(Text(state->Canvas), Text(start));
+      UndoCanvas(*state_, shell_);
+      EXPECT_EQ(Text(state_->Canvas), Text(start));
     }
   }
 }
@@ -160,55 +161,55 @@ TEST_F(Drawing, TheBandShowsInvertedDuringTheDrag) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Start(Picture{}, c.tool);
-    CanvasPress(*state, shell, c.a, kLeftButton);
-    CanvasMove(*state, shell, c.b, kLeftButton);
-    EXPECT_EQ(state->ActualSizeSurface.Pixels[PixelIndex(c.inverted.x, c.inverted.y)],
+    CanvasPress(*state_, shell_, c.a, kLeftButton);
+    CanvasMove(*state_, shell_, c.b, kLeftButton);
+    EXPECT_EQ(state_->ActualSizeSurface.Pixels[PixelIndex(c.inverted.x, c.inverted.y)],
               ~kTransparentGreen & 0xFFFFFF);
-    EXPECT_EQ(state->ActualSizeSurface.Pixels[PixelIndex(c.untouched.x, c.untouched.y)],
+    EXPECT_EQ(state_->ActualSizeSurface.Pixels[PixelIndex(c.untouched.x, c.untouched.y)],
               kTransparentGreen);
-    CanvasRelease(*state, shell, c.b, kLeftButton);
+    CanvasRelease(*state_, shell_, c.b, kLeftButton);
   }
 }
 
 TEST_F(Drawing, FreehandPaintsOnlyTheReportedCells) {
   Start(Picture{}, kToolFreehand);
   Drag({0, 0}, {{10, 0}, {10, 10}}, {20, 20});
-  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("5.........5\n\n\n\n\n\n\n\n\n\n"
-                                                      "..........5")));
+  EXPECT_EQ(Text(state_->Canvas), Text(PictureFromText("5.........5\n\n\n\n\n\n\n\n\n\n"
+                                                       "..........5")));
   ExpectAtRest();
-  EXPECT_EQ(state->UndoStack.size(), 1u);
+  EXPECT_EQ(state_->UndoStack.size(), 1u);
 }
 
 TEST_F(Drawing, PensFollowTheButtons) {
   Start(Picture{}, kToolLine);
   Drag({0, 0}, {}, {3, 0}, kRightButton);
-  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("9999")));
+  EXPECT_EQ(Text(state_->Canvas), Text(PictureFromText("9999")));
 
   // Right press, then the left one joins: the left press starts the gesture anew
   // and a move with both held paints with the left pen.
   Start(Picture{}, kToolFreehand);
-  CanvasPress(*state, shell, {1, 1}, kRightButton);
-  CanvasPress(*state, shell, {2, 1}, kLeftButton);
-  CanvasMove(*state, shell, {3, 1}, kLeftButton | kRightButton);
-  CanvasRelease(*state, shell, {3, 1}, kRightButton);
-  CanvasMove(*state, shell, {4, 1}, kLeftButton);
-  CanvasRelease(*state, shell, {4, 1}, kLeftButton);
-  CanvasMove(*state, shell, {5, 1}, kLeftButton);  // after the gesture: nothing
-  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("\n.9555")));
+  CanvasPress(*state_, shell_, {1, 1}, kRightButton);
+  CanvasPress(*state_, shell_, {2, 1}, kLeftButton);
+  CanvasMove(*state_, shell_, {3, 1}, kLeftButton | kRightButton);
+  CanvasRelease(*state_, shell_, {3, 1}, kRightButton);
+  CanvasMove(*state_, shell_, {4, 1}, kLeftButton);
+  CanvasRelease(*state_, shell_, {4, 1}, kLeftButton);
+  CanvasMove(*state_, shell_, {5, 1}, kLeftButton);  // after the gesture: nothing
+  EXPECT_EQ(Text(state_->Canvas), Text(PictureFromText("\n.9555")));
 }
 
 TEST_F(Drawing, ASecondButtonEndsTheFirstShapeUncommitted) {
   Start(Picture{}, kToolLine);
-  CanvasPress(*state, shell, {2, 2}, kLeftButton);
-  CanvasMove(*state, shell, {10, 2}, kLeftButton);
-  CanvasPress(*state, shell, {20, 20}, kRightButton);
-  EXPECT_EQ(state->UndoStack.size(), 2u);
-  CanvasRelease(*state, shell, {5, 5}, kLeftButton);  // not the gesture's button
-  EXPECT_EQ(Text(state->Canvas), Text(Picture{}));
-  CanvasRelease(*state, shell, {20, 22}, kRightButton);
+  CanvasPress(*state_, shell_, {2, 2}, kLeftButton);
+  CanvasMove(*state_, shell_, {10, 2}, kLeftButton);
+  CanvasPress(*state_, shell_, {20, 20}, kRightButton);
+  EXPECT_EQ(state_->UndoStack.size(), 2u);
+  CanvasRelease(*state_, shell_, {5, 5}, kLeftButton);  // not the gesture's button
+  EXPECT_EQ(Text(state_->Canvas), Text(Picture{}));
+  CanvasRelease(*state_, shell_, {20, 22}, kRightButton);
   Picture want{};
   for (int y = 20; y <= 22; ++y) want[PixelIndex(20, y)] = 9;
-  EXPECT_EQ(Text(state->Canvas), Text(want));
+  EXPECT_EQ(Text(state_->Canvas), Text(want));
   ExpectAtRest();
 }
 
@@ -217,19 +218,19 @@ TEST_F(Drawing, PressesWhileAModeIsArmedAreIgnored) {
     for (int tool : {kToolFreehand, kToolLine, kToolFilledBox, kToolFill}) {
       SCOPED_TRACE(::testing::Message() << (get ? "GET" : "SET") << " tool " << tool);
       Start(PictureFromText("33\n33"), tool);
-      state->GetMode = get;
-      state->SetMode = !get;
-      const auto snapshots = state->UndoStack.size();
-      const int refreshes = shell.Refreshes;
-      CanvasPress(*state, shell, {1, 1}, kLeftButton);
-      EXPECT_FALSE(state->PressAccepted);
-      EXPECT_EQ(shell.Refreshes, refreshes);
-      CanvasMove(*state, shell, {6, 6}, kLeftButton);
-      CanvasRelease(*state, shell, {8, 6}, kLeftButton);
-      EXPECT_EQ(state->UndoStack.size(), snapshots);
-      EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("33\n33")));
+      state_->GetMode = get;
+      state_->SetMode = !get;
+      const auto snapshots = state_->UndoStack.size();
+      const int refreshes = shell_.Refreshes;
+      CanvasPress(*state_, shell_, {1, 1}, kLeftButton);
+      EXPECT_FALSE(state_->PressAccepted);
+      EXPECT_EQ(shell_.Refreshes, refreshes);
+      CanvasMove(*state_, shell_, {6, 6}, kLeftButton);
+      CanvasRelease(*state_, shell_, {8, 6}, kLeftButton);
+      EXPECT_EQ(state_->UndoStack.size(), snapshots);
+      EXPECT_EQ(Text(state_->Canvas), Text(PictureFromText("33\n33")));
       ExpectAtRest();
-      state->GetMode = state->SetMode = false;
+      state_->GetMode = state_->SetMode = false;
     }
   }
 }
@@ -238,11 +239,11 @@ TEST_F(Drawing, ToolsWithoutACanvasActionStillMakeAHistoryStep) {
   for (int tool : {kToolGet, kToolSet, kToolUndo}) {
     SCOPED_TRACE(tool);
     Start(Picture{}, tool);
-    const auto snapshots = state->UndoStack.size();
+    const auto snapshots = state_->UndoStack.size();
     Drag({4, 4}, {{6, 6}}, {8, 8});
-    EXPECT_TRUE(state->PressAccepted);
-    EXPECT_EQ(state->UndoStack.size(), snapshots + 1);
-    EXPECT_EQ(Text(state->Canvas), Text(Picture{}));
+    EXPECT_TRUE(state_->PressAccepted);
+    EXPECT_EQ(state_->UndoStack.size(), snapshots + 1);
+    EXPECT_EQ(Text(state_->Canvas), Text(Picture{}));
     ExpectAtRest();
   }
 }
@@ -257,14 +258,14 @@ TEST_F(Drawing, ARedrawDuringADragLeavesNoBand) {
     for (int tool : kShapeTools) {
       SCOPED_TRACE(::testing::Message() << name << " tool " << tool);
       Start(start, tool);
-      CanvasPress(*state, shell, {5, 5}, kLeftButton);
-      CanvasMove(*state, shell, {12, 9}, kLeftButton);
-      interrupt(*state, shell);
+      CanvasPress(*state_, shell_, {5, 5}, kLeftButton);
+      CanvasMove(*state_, shell_, {12, 9}, kLeftButton);
+      interrupt(*state_, shell_);
       ExpectAtRest();
-      const Picture after = state->Canvas;
-      CanvasMove(*state, shell, {14, 9}, kLeftButton);
-      CanvasRelease(*state, shell, {15, 9}, kLeftButton);
-      EXPECT_EQ(Text(state->Canvas), Text(after));
+      const Picture after = state_->Canvas;
+      CanvasMove(*state_, shell_, {14, 9}, kLeftButton);
+      CanvasRelease(*state_, shell_, {15, 9}, kLeftButton);
+      EXPECT_EQ(Text(state_->Canvas), Text(after));
       ExpectAtRest();
     }
   }
@@ -272,10 +273,10 @@ TEST_F(Drawing, ARedrawDuringADragLeavesNoBand) {
 
 TEST_F(Drawing, AReadBackDuringADragDoesNotSeeTheBand) {
   Start(PictureFromText("12"), kToolFilledBox);
-  CanvasPress(*state, shell, {0, 0}, kLeftButton);
-  CanvasMove(*state, shell, {9, 9}, kLeftButton);
-  ReadBackCanvas(*state);
-  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText("12")));
+  CanvasPress(*state_, shell_, {0, 0}, kLeftButton);
+  CanvasMove(*state_, shell_, {9, 9}, kLeftButton);
+  ReadBackCanvas(*state_);
+  EXPECT_EQ(Text(state_->Canvas), Text(PictureFromText("12")));
   ExpectAtRest();
 }
 
@@ -300,46 +301,46 @@ TEST_F(Drawing, UnnamedCodesSurviveFreehandAndFillButNotACommittedShape) {
     start[PixelIndex(0, 31)] = 14;
     Start(start, c.tool);
     Drag(c.a, {}, c.b);
-    EXPECT_EQ(state->Canvas[PixelIndex(30, 30)], c.kept ? 15 : 0);
-    EXPECT_EQ(state->Canvas[PixelIndex(0, 31)], c.kept ? 14 : 0);
+    EXPECT_EQ(state_->Canvas[PixelIndex(30, 30)], c.kept ? 15 : 0);
+    EXPECT_EQ(state_->Canvas[PixelIndex(0, 31)], c.kept ? 14 : 0);
     ExpectAtRest();
   }
 }
 
 TEST_F(Drawing, MovesOutsideTheCellsAreIgnoredAndTheReleaseIsClipped) {
   Start(Picture{}, kToolLine);
-  CanvasPress(*state, shell, {28, 5}, kLeftButton);
-  CanvasMove(*state, shell, {29, 5}, kLeftButton);
-  EXPECT_EQ(shell.ReadoutX, 29);
-  const Pixels band = state->ActualSizeSurface.Pixels;
-  const int refreshes = shell.Refreshes;
-  CanvasMove(*state, shell, {32, 5}, kLeftButton);
-  CanvasMove(*state, shell, {10, -1}, kLeftButton);
-  EXPECT_EQ(shell.ReadoutX, 29);
-  EXPECT_EQ(shell.Refreshes, refreshes);
-  EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, band), "");
+  CanvasPress(*state_, shell_, {28, 5}, kLeftButton);
+  CanvasMove(*state_, shell_, {29, 5}, kLeftButton);
+  EXPECT_EQ(shell_.ReadoutX, 29);
+  const Pixels band = state_->ActualSizeSurface.Pixels;
+  const int refreshes = shell_.Refreshes;
+  CanvasMove(*state_, shell_, {32, 5}, kLeftButton);
+  CanvasMove(*state_, shell_, {10, -1}, kLeftButton);
+  EXPECT_EQ(shell_.ReadoutX, 29);
+  EXPECT_EQ(shell_.Refreshes, refreshes);
+  EXPECT_EQ(PixelsDiff(state_->ActualSizeSurface.Pixels, band), "");
 
-  CanvasRelease(*state, shell, {100000, 5}, kLeftButton);
+  CanvasRelease(*state_, shell_, {100000, 5}, kLeftButton);
   Picture want{};
   for (int x = 28; x < kSide; ++x) want[PixelIndex(x, 5)] = 5;
-  EXPECT_EQ(Text(state->Canvas), Text(want));
+  EXPECT_EQ(Text(state_->Canvas), Text(want));
   ExpectAtRest();
 
-  const auto snapshots = state->UndoStack.size();
-  CanvasPress(*state, shell, {-1, 4}, kLeftButton);
-  CanvasPress(*state, shell, {4, 32}, kLeftButton);
-  EXPECT_EQ(state->UndoStack.size(), snapshots);
-  EXPECT_FALSE(state->PressAccepted);
+  const auto snapshots = state_->UndoStack.size();
+  CanvasPress(*state_, shell_, {-1, 4}, kLeftButton);
+  CanvasPress(*state_, shell_, {4, 32}, kLeftButton);
+  EXPECT_EQ(state_->UndoStack.size(), snapshots);
+  EXPECT_FALSE(state_->PressAccepted);
 }
 
 TEST_F(Drawing, AHoverMoveOnlyUpdatesTheReadout) {
   Start(Picture{}, kToolFreehand);
-  const int refreshes = shell.Refreshes;
-  CanvasMove(*state, shell, {3, 4}, 0);
-  EXPECT_EQ(shell.ReadoutX, 3);
-  EXPECT_EQ(shell.ReadoutY, 4);
-  EXPECT_EQ(shell.Refreshes, refreshes);
-  EXPECT_EQ(Text(state->Canvas), Text(Picture{}));
+  const int refreshes = shell_.Refreshes;
+  CanvasMove(*state_, shell_, {3, 4}, 0);
+  EXPECT_EQ(shell_.ReadoutX, 3);
+  EXPECT_EQ(shell_.ReadoutY, 4);
+  EXPECT_EQ(shell_.Refreshes, refreshes);
+  EXPECT_EQ(Text(state_->Canvas), Text(Picture{}));
 }
 
 }  // namespace

@@ -12,96 +12,96 @@ class History : public ::testing::Test {
  protected:
   // Pushes a snapshot and then changes the canvas to `next`, as an edit does.
   void Edit(const Picture& next) {
-    PushUndo(*state, shell);
-    state->Canvas = next;
+    PushUndo(*state_, shell_);
+    state_->Canvas = next;
   }
 
   // The tops follow the stacks and the menus follow the tops.
   void ExpectConsistent() {
-    EXPECT_EQ(state->UndoTop, static_cast<int>(state->UndoStack.size()) - 1);
-    EXPECT_EQ(state->RedoTop, static_cast<int>(state->RedoStack.size()) - 1);
-    EXPECT_EQ(shell.UndoEnabled, state->UndoTop >= 0);
-    EXPECT_EQ(shell.RedoEnabled, state->RedoTop >= 0);
+    EXPECT_EQ(state_->UndoTop, static_cast<int>(state_->UndoStack.size()) - 1);
+    EXPECT_EQ(state_->RedoTop, static_cast<int>(state_->RedoStack.size()) - 1);
+    EXPECT_EQ(shell_.UndoEnabled, state_->UndoTop >= 0);
+    EXPECT_EQ(shell_.RedoEnabled, state_->RedoTop >= 0);
   }
 
-  std::unique_ptr<AppState> state = MakeState();
-  RecordingShell shell;
-  const Picture a = PictureFromText("1");
-  const Picture b = PictureFromText("12");
-  const Picture c = PictureFromText("123");
-  const Picture d = PictureFromText("1234");
+  std::unique_ptr<AppState> state_ = MakeState();
+  RecordingShell shell_;
+  const Picture a_ = PictureFromText("1");
+  const Picture b_ = PictureFromText("12");
+  const Picture c_ = PictureFromText("123");
+  const Picture d_ = PictureFromText("1234");
 };
 
 TEST_F(History, UndoAndRedoStepThroughEditsAndRedraw) {
-  state->Canvas = a;
-  Edit(b);
-  Edit(c);
+  state_->Canvas = a_;
+  Edit(b_);
+  Edit(c_);
   ExpectConsistent();
 
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(b));
-  EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(b)), "");
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(b_));
+  EXPECT_EQ(PixelsDiff(state_->ActualSizeSurface.Pixels, Mirror(b_)), "");
   ExpectConsistent();
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(a));
-  EXPECT_FALSE(shell.UndoEnabled);
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(a_));
+  EXPECT_FALSE(shell_.UndoEnabled);
   ExpectConsistent();
 
   // A redo keeps the redo snapshots that remain.
-  RedoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(b));
-  EXPECT_TRUE(shell.RedoEnabled);
-  RedoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(c));
-  EXPECT_FALSE(shell.RedoEnabled);
+  RedoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(b_));
+  EXPECT_TRUE(shell_.RedoEnabled);
+  RedoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(c_));
+  EXPECT_FALSE(shell_.RedoEnabled);
   ExpectConsistent();
-  EXPECT_EQ(shell.Refreshes, 4);
+  EXPECT_EQ(shell_.Refreshes, 4);
 }
 
 TEST_F(History, AChangeAfterUndoDropsEveryRedoSnapshot) {
-  state->Canvas = a;
-  Edit(b);
-  Edit(c);
-  UndoCanvas(*state, shell);
-  UndoCanvas(*state, shell);
-  ASSERT_TRUE(shell.RedoEnabled);
-  Edit(d);
-  EXPECT_TRUE(state->RedoStack.empty());
-  EXPECT_FALSE(shell.RedoEnabled);
+  state_->Canvas = a_;
+  Edit(b_);
+  Edit(c_);
+  UndoCanvas(*state_, shell_);
+  UndoCanvas(*state_, shell_);
+  ASSERT_TRUE(shell_.RedoEnabled);
+  Edit(d_);
+  EXPECT_TRUE(state_->RedoStack.empty());
+  EXPECT_FALSE(shell_.RedoEnabled);
   ExpectConsistent();
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(a));
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(a_));
 }
 
 TEST_F(History, UnnamedCodesSurviveUndoAndRedo) {
-  Picture odd = c;
+  Picture odd = c_;
   odd[PixelIndex(0, 0)] = 14;
   odd[PixelIndex(5, 1)] = 15;
   odd[PixelIndex(31, 31)] = 15;
-  state->Canvas = odd;
-  Edit(a);
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(odd));
-  RedoCanvas(*state, shell);
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(odd));
+  state_->Canvas = odd;
+  Edit(a_);
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(odd));
+  RedoCanvas(*state_, shell_);
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(odd));
 }
 
 TEST_F(History, UndoAndRedoLeaveTheDocumentAlone) {
-  state->Arrows[3] = c;
-  Edit(b);
-  UndoCanvas(*state, shell);
-  RedoCanvas(*state, shell);
-  EXPECT_FALSE(state->Dirty);
-  EXPECT_EQ(Text(state->Arrows[3]), Text(c));
-  EXPECT_TRUE(shell.ThumbRepaints.empty());
+  state_->Arrows[3] = c_;
+  Edit(b_);
+  UndoCanvas(*state_, shell_);
+  RedoCanvas(*state_, shell_);
+  EXPECT_FALSE(state_->Dirty);
+  EXPECT_EQ(Text(state_->Arrows[3]), Text(c_));
+  EXPECT_TRUE(shell_.ThumbRepaints.empty());
 }
 
 TEST_F(History, EmptyStacksAreLeftAlone) {
-  state->Canvas = a;
-  UndoCanvas(*state, shell);
-  RedoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(a));
+  state_->Canvas = a_;
+  UndoCanvas(*state_, shell_);
+  RedoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(a_));
   ExpectConsistent();
 }
 
@@ -114,22 +114,22 @@ TEST_F(History, PastTheCapacityTheOldestSnapshotIsDropped) {
   };
   auto number = [](const Picture& p) { return p[0] | (p[1] << 8); };
   for (int n = 0; n <= kHistoryCapacity; ++n) {
-    state->Canvas = numbered(n);
-    PushUndo(*state, shell);
+    state_->Canvas = numbered(n);
+    PushUndo(*state_, shell_);
   }
-  ASSERT_EQ(state->UndoStack.size(), static_cast<std::size_t>(kHistoryCapacity));
-  EXPECT_EQ(number(state->UndoStack.front()), 1);
-  EXPECT_EQ(number(state->UndoStack.back()), kHistoryCapacity);
+  ASSERT_EQ(state_->UndoStack.size(), static_cast<std::size_t>(kHistoryCapacity));
+  EXPECT_EQ(number(state_->UndoStack.front()), 1);
+  EXPECT_EQ(number(state_->UndoStack.back()), kHistoryCapacity);
   ExpectConsistent();
 
-  state->Canvas = numbered(0xFFFF);
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(number(state->Canvas), kHistoryCapacity);
-  RedoCanvas(*state, shell);
-  EXPECT_EQ(number(state->Canvas), 0xFFFF);
-  PushUndo(*state, shell);
-  EXPECT_EQ(state->UndoStack.size(), static_cast<std::size_t>(kHistoryCapacity));
-  EXPECT_EQ(number(state->UndoStack.front()), 2);
+  state_->Canvas = numbered(0xFFFF);
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(number(state_->Canvas), kHistoryCapacity);
+  RedoCanvas(*state_, shell_);
+  EXPECT_EQ(number(state_->Canvas), 0xFFFF);
+  PushUndo(*state_, shell_);
+  EXPECT_EQ(state_->UndoStack.size(), static_cast<std::size_t>(kHistoryCapacity));
+  EXPECT_EQ(number(state_->UndoStack.front()), 2);
   ExpectConsistent();
 }
 

@@ -25,27 +25,27 @@ const RgbaImage kSmall{
 
 class PastePictureTest : public ::testing::Test {
  protected:
-  PastePictureTest() : state(MakeState()) {
-    state->Canvas = PictureFromText(kBefore);
-    state->Arrows[3] = PictureFromText("9999");
-    state->GetMode = true;  // an armed mode stays armed
-    state->CurrentTool = kToolGet;
-    state->PreviousTool = kToolLine;
+  PastePictureTest() : state_(MakeState()) {
+    state_->Canvas = PictureFromText(kBefore);
+    state_->Arrows[3] = PictureFromText("9999");
+    state_->GetMode = true;  // an armed mode stays armed
+    state_->CurrentTool = kToolGet;
+    state_->PreviousTool = kToolLine;
   }
 
   // Whatever a paste must leave alone is as the fixture made it.
   void ExpectOnlyTheCanvasChanged() const {
-    EXPECT_FALSE(state->Dirty);
-    EXPECT_TRUE(state->GetMode);
-    EXPECT_FALSE(state->SetMode);
-    EXPECT_EQ(state->CurrentTool, kToolGet);
-    EXPECT_EQ(state->PreviousTool, kToolLine);
-    EXPECT_EQ(PictureToText(state->Arrows[3]), PictureToText(PictureFromText("9999")));
-    EXPECT_TRUE(shell.ThumbRepaints.empty());
+    EXPECT_FALSE(state_->Dirty);
+    EXPECT_TRUE(state_->GetMode);
+    EXPECT_FALSE(state_->SetMode);
+    EXPECT_EQ(state_->CurrentTool, kToolGet);
+    EXPECT_EQ(state_->PreviousTool, kToolLine);
+    EXPECT_EQ(PictureToText(state_->Arrows[3]), PictureToText(PictureFromText("9999")));
+    EXPECT_TRUE(shell_.ThumbRepaints.empty());
   }
 
-  std::unique_ptr<AppState> state;
-  RecordingShell shell;
+  std::unique_ptr<AppState> state_;
+  RecordingShell shell_;
 };
 
 TEST_F(PastePictureTest, EachPasteIsOneUndoStepThatBringsTheCanvasBack) {
@@ -59,24 +59,24 @@ TEST_F(PastePictureTest, EachPasteIsOneUndoStepThatBringsTheCanvasBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    state->Canvas = PictureFromText(kBefore);
-    state->UndoStack.clear();
-    state->UndoTop = -1;
-    c.Paste(*state, shell);
-    EXPECT_EQ(state->UndoTop, 0);
-    EXPECT_TRUE(shell.UndoEnabled);
-    EXPECT_EQ(Mirror(state->Canvas), state->ActualSizeSurface.Pixels);  // redrawn
-    EXPECT_NE(PictureToText(state->Canvas), PictureToText(PictureFromText(kBefore)));
+    state_->Canvas = PictureFromText(kBefore);
+    state_->UndoStack.clear();
+    state_->UndoTop = -1;
+    c.Paste(*state_, shell_);
+    EXPECT_EQ(state_->UndoTop, 0);
+    EXPECT_TRUE(shell_.UndoEnabled);
+    EXPECT_EQ(Mirror(state_->Canvas), state_->ActualSizeSurface.Pixels);  // redrawn
+    EXPECT_NE(PictureToText(state_->Canvas), PictureToText(PictureFromText(kBefore)));
     ExpectOnlyTheCanvasChanged();
-    UndoCanvas(*state, shell);
-    EXPECT_EQ(PictureToText(state->Canvas), PictureToText(PictureFromText(kBefore)));
+    UndoCanvas(*state_, shell_);
+    EXPECT_EQ(PictureToText(state_->Canvas), PictureToText(PictureFromText(kBefore)));
   }
 }
 
 TEST_F(PastePictureTest, ThePrivatePictureKeepsEveryCodeAndReplacesTheWholeCanvas) {
   const Picture picture = PictureFromText("0123456789abcdef\n.f.e");
-  PastePicture(*state, shell, *PictureFromBytes(PictureBytes(picture)));
-  EXPECT_EQ(PictureToText(state->Canvas), PictureToText(picture));
+  PastePicture(*state_, shell_, *PictureFromBytes(PictureBytes(picture)));
+  EXPECT_EQ(PictureToText(state_->Canvas), PictureToText(picture));
 }
 
 TEST(PictureBytes, OnlyExactlyOneCanvasOfCodesIsAPicture) {
@@ -92,26 +92,26 @@ TEST(PictureBytes, OnlyExactlyOneCanvasOfCodesIsAPicture) {
 }
 
 TEST_F(PastePictureTest, ASmallerImageGoesTopLeftAndTheRestIsKept) {
-  ASSERT_TRUE(PasteImage(*state, shell, kSmall, "t"));
+  ASSERT_TRUE(PasteImage(*state_, shell_, kSmall, "t"));
   Picture expected = PictureFromText(kBefore);
   const ColourIndex corner[2][3] = {{1, 0, 13}, {4, 0, 5}};
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) expected[PixelIndex(x, y)] = corner[y][x];
   }
-  EXPECT_EQ(PictureToText(state->Canvas), PictureToText(expected));
-  EXPECT_TRUE(shell.Status.contains(QStringLiteral("3 × 2"))) << shell.Status.toStdString();
-  EXPECT_TRUE(shell.Messages.empty());
+  EXPECT_EQ(PictureToText(state_->Canvas), PictureToText(expected));
+  EXPECT_TRUE(shell_.Status.contains(QStringLiteral("3 × 2"))) << shell_.Status.toStdString();
+  EXPECT_TRUE(shell_.Messages.empty());
 }
 
 TEST_F(PastePictureTest, ARefusedImageChangesNothingAndSaysWhichSizesWork) {
   const RgbaImage wide{40, 32, std::vector<std::uint32_t>(40 * 32, 0xFFFFFFFF)};
-  EXPECT_FALSE(PasteImage(*state, shell, wide, QStringLiteral("貼り付け")));
-  ASSERT_EQ(shell.Messages.size(), 1u);
-  EXPECT_EQ(shell.Messages[0].Title, QStringLiteral("貼り付け"));
-  EXPECT_EQ(shell.Messages[0].Text, CanvasImageRefusalText(ImageFit::WrongSize, 40, 32));
-  EXPECT_EQ(PictureToText(state->Canvas), PictureToText(PictureFromText(kBefore)));
-  EXPECT_EQ(state->UndoTop, -1);
-  EXPECT_EQ(shell.Refreshes, 0);
+  EXPECT_FALSE(PasteImage(*state_, shell_, wide, QStringLiteral("貼り付け")));
+  ASSERT_EQ(shell_.Messages.size(), 1u);
+  EXPECT_EQ(shell_.Messages[0].Title, QStringLiteral("貼り付け"));
+  EXPECT_EQ(shell_.Messages[0].Text, CanvasImageRefusalText(ImageFit::WrongSize, 40, 32));
+  EXPECT_EQ(PictureToText(state_->Canvas), PictureToText(PictureFromText(kBefore)));
+  EXPECT_EQ(state_->UndoTop, -1);
+  EXPECT_EQ(shell_.Refreshes, 0);
   ExpectOnlyTheCanvasChanged();
 }
 

@@ -62,19 +62,19 @@ class Transforms : public ::testing::Test {
  protected:
   Transforms() {
     std::mt19937 rng(5);
-    start = RandomPicture(rng, 16);  // codes 14 and 15 move like any other
-    state->Arrows[2] = PictureFromText("77");
+    start_ = RandomPicture(rng, 16);  // codes 14 and 15 move like any other
+    state_->Arrows[2] = PictureFromText("77");
   }
 
   Picture Apply(const std::vector<Transform>& steps) {
-    state->Canvas = start;
-    for (Transform t : steps) t(*state, shell);
-    return state->Canvas;
+    state_->Canvas = start_;
+    for (Transform t : steps) t(*state_, shell_);
+    return state_->Canvas;
   }
 
-  std::unique_ptr<AppState> state = MakeState();
-  RecordingShell shell;
-  Picture start{};
+  std::unique_ptr<AppState> state_ = MakeState();
+  RecordingShell shell_;
+  Picture start_{};
 };
 
 // Each transform is one history step that one undo takes back exactly; none
@@ -82,21 +82,21 @@ class Transforms : public ::testing::Test {
 TEST_F(Transforms, EachMovesEveryPixelByItsFormulaAsOneUndoStep) {
   for (const auto& f : kFormulas) {
     SCOPED_TRACE(f.name);
-    state->Canvas = start;
-    const auto snapshots = state->UndoStack.size();
-    f.transform(*state, shell);
+    state_->Canvas = start_;
+    const auto snapshots = state_->UndoStack.size();
+    f.transform(*state_, shell_);
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
         const Cell s = f.source(x, y);
-        ASSERT_EQ(state->Canvas[PixelIndex(x, y)], start[PixelIndex(s.x, s.y)]) << x << "," << y;
+        ASSERT_EQ(state_->Canvas[PixelIndex(x, y)], start_[PixelIndex(s.x, s.y)]) << x << "," << y;
       }
     }
-    EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(state->Canvas)), "");
-    EXPECT_EQ(state->UndoStack.size(), snapshots + 1);
-    UndoCanvas(*state, shell);
-    EXPECT_EQ(Text(state->Canvas), Text(start));
-    EXPECT_FALSE(state->Dirty);
-    EXPECT_EQ(Text(state->Arrows[2]), Text(PictureFromText("77")));
+    EXPECT_EQ(PixelsDiff(state_->ActualSizeSurface.Pixels, Mirror(state_->Canvas)), "");
+    EXPECT_EQ(state_->UndoStack.size(), snapshots + 1);
+    UndoCanvas(*state_, shell_);
+    EXPECT_EQ(Text(state_->Canvas), Text(start_));
+    EXPECT_FALSE(state_->Dirty);
+    EXPECT_EQ(Text(state_->Arrows[2]), Text(PictureFromText("77")));
   }
 }
 
@@ -123,9 +123,9 @@ TEST_F(Transforms, NamedPixelsGoWhereTheyShould) {
     one[PixelIndex(m.from.x, m.from.y)] = 7;
     Picture want{};
     want[PixelIndex(m.to.x, m.to.y)] = 7;
-    state->Canvas = one;
-    m.transform(*state, shell);
-    EXPECT_EQ(Text(state->Canvas), Text(want));
+    state_->Canvas = one;
+    m.transform(*state_, shell_);
+    EXPECT_EQ(Text(state_->Canvas), Text(want));
   }
 }
 
@@ -156,16 +156,16 @@ TEST_F(Transforms, IdentitiesHold) {
 }
 
 TEST_F(Transforms, ConvColorAsksAndReplacesOnlyOnYes) {
-  state->PenColours = {3, 4};
+  state_->PenColours = {3, 4};
   const Picture before = PictureFromText("3344ef\n.3.4");
   for (Answer answer : {Answer::No, Answer::Cancel, Answer::Yes}) {
     SCOPED_TRACE(static_cast<int>(answer));
-    state->Canvas = before;
-    const auto snapshots = state->UndoStack.size();
-    shell.Answers = {answer};
-    ConvColor(*state, shell);
-    ASSERT_FALSE(shell.Questions.empty());
-    const Question& q = shell.Questions.back();
+    state_->Canvas = before;
+    const auto snapshots = state_->UndoStack.size();
+    shell_.Answers = {answer};
+    ConvColor(*state_, shell_);
+    ASSERT_FALSE(shell_.Questions.empty());
+    const Question& q = shell_.Questions.back();
     EXPECT_EQ(q.Title, QStringLiteral("色置換"));
     EXPECT_EQ(q.Text,
               QStringLiteral("現在左ボタンの色になっている部分を右ボタンの色に置き換えます。\n"
@@ -173,11 +173,11 @@ TEST_F(Transforms, ConvColorAsksAndReplacesOnlyOnYes) {
     EXPECT_FALSE(q.WithCancel);
     EXPECT_EQ(q.Default, Answer::Yes);
     const bool yes = answer == Answer::Yes;
-    EXPECT_EQ(Text(state->Canvas), Text(yes ? PictureFromText("4444ef\n.4.4") : before));
-    EXPECT_EQ(state->UndoStack.size(), snapshots + (yes ? 1 : 0));
+    EXPECT_EQ(Text(state_->Canvas), Text(yes ? PictureFromText("4444ef\n.4.4") : before));
+    EXPECT_EQ(state_->UndoStack.size(), snapshots + (yes ? 1 : 0));
   }
-  UndoCanvas(*state, shell);
-  EXPECT_EQ(Text(state->Canvas), Text(before));
+  UndoCanvas(*state_, shell_);
+  EXPECT_EQ(Text(state_->Canvas), Text(before));
 }
 
 }  // namespace
