@@ -88,7 +88,8 @@ class PicturesTest : public WindowTest {
     EXPECT_EQ(state->UndoTop, 0);
     EXPECT_TRUE(Action("mnuEdit_Undo")->isEnabled());
     // The view shows it.
-    EXPECT_EQ(state->ActualSizeSurface.Pixels[PixelIndex(1, 1)], DisplayColour(picture[PixelIndex(1, 1)]));
+    EXPECT_EQ(state->ActualSizeSurface.Pixels[PixelIndex(1, 1)],
+              DisplayColour(picture[PixelIndex(1, 1)]));
     ExpectDocumentUntouched();
     Action("mnuEdit_Undo")->trigger();
     EXPECT_EQ(Canvas(), PictureToText(PictureFromText(kDrawn)));
