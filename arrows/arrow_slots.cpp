@@ -1,5 +1,6 @@
 #include "arrows/arrow_slots.h"
 
+#include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
 
@@ -20,6 +21,7 @@ void GetArrow(AppState& state, Shell& shell, int slot) {
   PushUndo(state, shell);
   state.CurrentArrow = slot;
   ArrowToCanvas(state, state.CurrentArrow);
+  MarkCanvasUnchanged(state);
   RedrawCanvas(state, shell);
 }
 
@@ -47,6 +49,7 @@ void CanvasToArrow(AppState& state, int slot) {
   if (!IsSlot(slot)) return;
   state.Arrows[slot] = state.Canvas;
   state.Dirty = true;
+  MarkCanvasUnchanged(state);
 }
 
 void DrawArrowThumb(AppState&, Shell& shell, int slot) {

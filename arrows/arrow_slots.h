@@ -18,7 +18,8 @@ QString SlotName(int slot);
 
 // Canvas := slot. Paints nothing, pushes nothing, leaves Dirty alone.
 void ArrowToCanvas(AppState& state, int slot);
-// Slot := Canvas, then Dirty := true (even when nothing changed). Paints nothing.
+// Slot := Canvas, then Dirty := true (even when nothing changed); the canvas is
+// unchanged from then on (CanvasChanged). Paints nothing.
 void CanvasToArrow(AppState& state, int slot);
 // Asks the window to repaint the thumbnail of `slot` from Arrows.
 void DrawArrowThumb(AppState& state, Shell& shell, int slot);

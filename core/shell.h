@@ -21,6 +21,9 @@ struct Question {
   QString Text;  // two texts are joined by "\n"
   bool WithCancel = false;
   Answer Default = Answer::Yes;
+  // Captions of the Yes and No buttons in place of the standard ones, when not empty.
+  QString YesText = {};
+  QString NoText = {};
 };
 
 class Shell {

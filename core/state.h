@@ -116,8 +116,9 @@ struct AppState {
 
   // Edit canvas.
   Picture Canvas{};
-  // The canvas as the last save, open or new paint left it: a canvas that differs
-  // from it holds unsaved work (see HasUnsavedWork).
+  // The canvas as the last GET, SET, load or new paint left it: a canvas that
+  // differs from it holds drawing that no slot has (CanvasChanged), which counts
+  // as unsaved work (HasUnsavedWork).
   Picture CanvasBaseline{};
   Surface ActualSizeSurface;  // the canvas in editor colours, shown at 1:1 and zoomed
   bool GridOn = false;

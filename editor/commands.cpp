@@ -1,5 +1,6 @@
 #include "editor/commands.h"
 
+#include "canvas/canvas_changes.h"
 #include "editor/document_store.h"
 #include "editor/image_files.h"
 
@@ -23,13 +24,28 @@ bool AskSaveChanges(AppState& state, Shell& shell) {
   return SavePaint(state, shell) != SaveResult::Failed;
 }
 
+bool AskDiscardCanvas(AppState& state, Shell& shell) {
+  if (!CanvasChanged(state)) return true;
+  Question question{QStringLiteral("描画の確認"),
+                    QStringLiteral("描画ウインドウの絵は、まだどの矢印にもSETされていません。\n"
+                                   "破棄して続けますか？"),
+                    /*WithCancel=*/false, Answer::No};
+  question.YesText = QStringLiteral("破棄して続ける(&D)");
+  question.NoText = QStringLiteral("キャンセル");
+  return shell.Ask(question) == Answer::Yes;
+}
+
+bool AskUnsavedWork(AppState& state, Shell& shell) {
+  return AskDiscardCanvas(state, shell) && AskSaveChanges(state, shell);
+}
+
 void CommandNew(AppState& state, Shell& shell) {
-  if (!AskSaveChanges(state, shell)) return;
+  if (!AskUnsavedWork(state, shell)) return;
   NewPaint(state, shell);
 }
 
 void CommandOpen(AppState& state, Shell& shell) {
-  if (!AskSaveChanges(state, shell)) return;
+  if (!AskUnsavedWork(state, shell)) return;
   const std::optional<QString> file = shell.ChooseOpenFile();
   if (!file) return;
   LoadPaintFile(state, shell, *file);
@@ -47,7 +63,7 @@ void CommandSaveAs(AppState& state, Shell& shell) {
 }
 
 bool CommandExit(AppState& state, Shell& shell) {
-  return AskSaveChanges(state, shell);
+  return AskUnsavedWork(state, shell);
 }
 
 void DropFiles(AppState& state, Shell& shell, const QStringList& localFiles,
@@ -57,7 +73,7 @@ void DropFiles(AppState& state, Shell& shell, const QStringList& localFiles,
     readPicture(localFiles.first());
     return;
   }
-  if (!AskSaveChanges(state, shell)) return;
+  if (!AskUnsavedWork(state, shell)) return;
   LoadPaintFile(state, shell, localFiles.first());
 }
 

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 #include "arrows/arrow_slots.h"
+#include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
 #include "core/card_file.h"
@@ -83,9 +85,14 @@ bool ReadTemplate(const AppState& state, CardBytes& card, QString& reason) {
   return true;
 }
 
+bool CanvasIsInASlot(const AppState& state) {
+  return std::find(state.Arrows.begin(), state.Arrows.end(), state.Canvas) != state.Arrows.end();
+}
+
 // Shows slot 0 of the arrows just unpacked: canvas, thumbnails and view.
 void PresentArrows(AppState& state, Shell& shell) {
   ArrowToCanvas(state, 0);
+  MarkCanvasUnchanged(state);
   DrawArrowList(state, shell);
   RedrawCanvas(state, shell);
   state.CurrentArrow = 0;
@@ -133,7 +140,6 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   // is the newly loaded canvas; after a new paint nothing is pushed.
   if (!state.CurrentPath.isEmpty()) PushUndo(state, shell);
   if (found) state.CurrentPath = path;
-  state.CanvasBaseline = state.Canvas;
   return found ? LoadResult::Loaded : LoadResult::ReplacedByNew;
 }
 
@@ -197,7 +203,7 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
                           .arg(ShowName(commandLine.Bytes)));
   } else if (IsCardPath(commandLine.Text) && restored) {
     // The restored work is unsaved: the card opens as Open does, after the prompt.
-    if (!SameFile(commandLine.Text, state.CurrentPath) && AskSaveChanges(state, shell)) {
+    if (!SameFile(commandLine.Text, state.CurrentPath) && AskUnsavedWork(state, shell)) {
       LoadCard(state, shell, commandLine.Text);
     }
   } else if (IsCardPath(commandLine.Text)) {
@@ -230,7 +236,6 @@ bool NewPaint(AppState& state, Shell& shell) {
   DecodeArrows(state, 1);
   PresentArrows(state, shell);
   state.CurrentPath.clear();
-  state.CanvasBaseline = state.Canvas;
   return true;
 }
 
@@ -271,7 +276,9 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   state.CurrentPath = target;
   ShowCaption(state, shell, PathCaption(target));
   state.Dirty = false;
-  state.CanvasBaseline = state.Canvas;
+  // The file holds the slots only. A canvas whose picture is one of them has
+  // nothing unsaved left; drawing that no slot has stays unsaved work.
+  if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
   return SaveResult::Saved;
 }
 

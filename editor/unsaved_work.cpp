@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "canvas/canvas_changes.h"
 #include "core/card_image.h"
 
 namespace zantle {
@@ -18,7 +19,7 @@ bool ArrowsDifferFromCard(const AppState& state) {
 }
 
 bool HasUnsavedWork(const AppState& state) {
-  if (state.Canvas != state.CanvasBaseline) return true;
+  if (CanvasChanged(state)) return true;
   return state.Dirty && ArrowsDifferFromCard(state);
 }
 

@@ -7,10 +7,11 @@
 namespace zantle {
 
 // True when an arrow slot differs from the card image (a SET that no save has
-// written yet), or the canvas differs from how the last save, open or new paint
-// left it. Dirty alone does not count: New and Open keep it set (the prompt asks
-// again on exit) while the slots then hold exactly the card's pictures. Reads the
-// state only; costs one unpacking of the card's arrows and two comparisons.
+// written yet), or the canvas holds drawing that no slot has (CanvasChanged: it
+// differs from how the last GET, SET, open or new paint left it, or a save that
+// found the canvas's picture in a slot). Dirty alone does not count: New and Open keep it set (the
+// prompt asks again on exit) while the slots then hold exactly the card's pictures. Reads the state
+// only; costs one unpacking of the card's arrows and two comparisons.
 bool HasUnsavedWork(const AppState& state);
 
 // True when an arrow slot differs from the pictures packed in the card image at

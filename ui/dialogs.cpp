@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace zantle {
 
@@ -102,6 +103,8 @@ class WindowDialogs : public Dialogs {
                     buttons, parent_);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(BoxButton(question.Default));
+    if (!question.YesText.isEmpty()) box.button(QMessageBox::Yes)->setText(question.YesText);
+    if (!question.NoText.isEmpty()) box.button(QMessageBox::No)->setText(question.NoText);
     switch (box.exec()) {
       case QMessageBox::Yes:
         return Answer::Yes;

@@ -45,7 +45,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   const bool agreed = quitting_ || (sessionEndAgreed_ && !event->spontaneous());
   if (!agreed) {
     sessionEndAgreed_ = false;
-    if (!AskSaveChanges(state_, *this)) {
+    if (!AskUnsavedWork(state_, *this)) {
       event->ignore();
       return;
     }

@@ -73,7 +73,7 @@ class MainWindow : public QMainWindow, public Shell {
   // The status tip of a menu item goes into the single status panel, where it
   // stays like every other status text; an empty tip changes nothing.
   bool event(QEvent* event) override;
-  // Asks about unsaved changes (once); Cancel keeps the window open. Asks nothing
+  // Asks about unsaved work (each question once); a stop keeps the window open. Asks nothing
   // after Exit went on, nor for the close that an agreed session end brings.
   void closeEvent(QCloseEvent* event) override;
   // Brings the focus back to the anchor check box (main_window_focus.cpp).

@@ -1,5 +1,5 @@
 // The desktop session ending (log-off or shutdown) counts as closing the main
-// window: with unsaved changes it asks first, and Cancel asks the session manager
+// window: with unsaved work it asks first, and a stop asks the session manager
 // to stop the log-off. Going on does not end the program by itself: the session
 // manager may still call the log-off off (another program refused), and then the
 // window goes on as before.
@@ -30,7 +30,7 @@ void MainWindow::ConnectSessionEnd() {
 bool MainWindow::SessionMayEnd(bool mayAsk) {
   sessionEndAgreed_ = false;
   if (quitting_ || !mayAsk) return true;
-  if (!AskSaveChanges(state_, *this)) return false;
+  if (!AskUnsavedWork(state_, *this)) return false;
   sessionEndAgreed_ = true;
   return true;
 }

@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
+#include "arrows/arrow_slots.h"
+#include "canvas/canvas_changes.h"
+#include "canvas/drawing_tools.h"
+#include "canvas/history.h"
+#include "canvas/transforms.h"
 #include "core/card_image.h"
 #include "editor/document_store.h"
+#include "editor/tool_selection.h"
+#include "editor/unsaved_work.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
 
@@ -39,6 +47,8 @@ std::optional<Picture> SlotInFile(const QString& path, int slot) {
   return arrows[slot];
 }
 
+enum class Command { New, Open, Exit, Drop };
+
 // A data folder with a template and two cards, and a document on top of it.
 class CommandsTest : public ::testing::Test {
  protected:
@@ -69,6 +79,25 @@ class CommandsTest : public ::testing::Test {
   QString Unwritable() const { return dir_.File("no-such-folder/card.ps"); }
   bool ShowsChange() const { return state_->Arrows[kChangedSlot] == kChanged; }
 
+  // Runs the command; true when it went past the prompt.
+  bool Run(Command command) {
+    switch (command) {
+      case Command::New:
+        CommandNew(*state_, shell_);
+        return !ShowsChange();
+      case Command::Open:
+        CommandOpen(*state_, shell_);
+        EXPECT_EQ(shell_.OpenDialogs, ShowsChange() ? 0 : 1);
+        return !ShowsChange();
+      case Command::Exit:
+        return CommandExit(*state_, shell_);
+      case Command::Drop:
+        DropFiles(*state_, shell_, {Other()});
+        return !ShowsChange();
+    }
+    return false;
+  }
+
   DataDir dir_;
   std::unique_ptr<AppState> state_ = testing::MakeState();
   RecordingShell shell_;
@@ -76,7 +105,6 @@ class CommandsTest : public ::testing::Test {
 
 // ---- The unsaved-changes prompt in front of every command that replaces the document.
 
-enum class Command { New, Open, Exit, Drop };
 enum class SaveDialog { NotShown, Cancelled, Chosen, ChosenUnwritable };
 enum class Written { Nothing, TitledFile, ChosenFile };
 
@@ -109,27 +137,7 @@ const PromptCase kPromptCases[] = {
 const Command kPromptedCommands[] = {Command::New, Command::Open, Command::Exit, Command::Drop};
 
 class PromptTest : public CommandsTest,
-                   public ::testing::WithParamInterface<std::tuple<Command, PromptCase>> {
- protected:
-  // Runs the command; true when it went past the prompt.
-  bool Run(Command command) {
-    switch (command) {
-      case Command::New:
-        CommandNew(*state_, shell_);
-        return !ShowsChange();
-      case Command::Open:
-        CommandOpen(*state_, shell_);
-        EXPECT_EQ(shell_.OpenDialogs, ShowsChange() ? 0 : 1);
-        return !ShowsChange();
-      case Command::Exit:
-        return CommandExit(*state_, shell_);
-      case Command::Drop:
-        DropFiles(*state_, shell_, {Other()});
-        return !ShowsChange();
-    }
-    return false;
-  }
-};
+                   public ::testing::WithParamInterface<std::tuple<Command, PromptCase>> {};
 
 TEST_P(PromptTest, AsksOnlyWhenDirtyAndGoesOnUnlessCancelledOrTheWriteFailed) {
   const auto& [command, c] = GetParam();
@@ -180,6 +188,122 @@ INSTANTIATE_TEST_SUITE_P(Commands, PromptTest,
                          ::testing::Combine(::testing::ValuesIn(kPromptedCommands),
                                             ::testing::ValuesIn(kPromptCases)),
                          PromptName);
+
+// ---- The canvas question in front of the save prompt.
+
+struct CanvasCase {
+  const char* Name;
+  bool Drawn;                       // a press on the canvas after the document was opened
+  bool UndoneBack;                  // ... and undone again
+  std::optional<Answer> Discard;    // the answer to the canvas question
+  std::optional<Answer> SaveReply;  // the answer to the save prompt (Dirty is set)
+  bool GoesOn;
+};
+
+const CanvasCase kCanvasCases[] = {
+    {"Untouched", false, false, std::nullopt, Answer::No, true},
+    {"UndoneBack", true, true, std::nullopt, Answer::No, true},
+    {"DiscardThenNo", true, false, Answer::Yes, Answer::No, true},
+    {"DiscardThenCancel", true, false, Answer::Yes, Answer::Cancel, false},
+    {"Cancel", true, false, Answer::No, std::nullopt, false},
+    {"Default", true, false, std::nullopt, std::nullopt, false},
+};
+
+class CanvasQuestionTest : public CommandsTest,
+                           public ::testing::WithParamInterface<std::tuple<Command, CanvasCase>> {};
+
+TEST_P(CanvasQuestionTest, AsksFirstWhileTheCanvasDiffersAndItsCancelStops) {
+  const auto& [command, c] = GetParam();
+  Open(/*titled=*/true, /*dirty=*/true);
+  state_->PenColours[0] = (state_->Canvas[PixelIndex(4, 4)] + 1) % 14;
+  if (c.Drawn) CanvasPress(*state_, shell_, {4, 4}, kLeftButton);
+  if (c.UndoneBack) UndoCanvas(*state_, shell_);
+  const Picture canvasBefore = state_->Canvas;
+  if (c.Discard) shell_.Answers.push_back(*c.Discard);
+  if (c.SaveReply) shell_.Answers.push_back(*c.SaveReply);
+  shell_.OpenFiles.push_back(Other());
+
+  EXPECT_EQ(Run(command), c.GoesOn);
+
+  const bool asked = c.Drawn && !c.UndoneBack;
+  const bool savePromptShown = !asked || c.Discard == Answer::Yes;
+  ASSERT_EQ(shell_.Questions.size(), (asked ? 1u : 0u) + (savePromptShown ? 1u : 0u));
+  if (asked) {
+    const Question& q = shell_.Questions.front();
+    EXPECT_EQ(q.Title, QStringLiteral("描画の確認"));
+    EXPECT_FALSE(q.WithCancel);
+    EXPECT_EQ(q.Default, Answer::No);
+    EXPECT_FALSE(q.YesText.isEmpty());
+  }
+  if (savePromptShown) {
+    EXPECT_EQ(shell_.Questions.back().Title, QStringLiteral("保存確認"));
+  }
+  if (!c.GoesOn) {
+    EXPECT_TRUE(ShowsChange());
+    EXPECT_EQ(state_->Canvas, canvasBefore);
+    EXPECT_TRUE(state_->Dirty);
+  }
+}
+
+std::string CanvasName(const ::testing::TestParamInfo<std::tuple<Command, CanvasCase>>& info) {
+  static const char* kCommandNames[] = {"New", "Open", "Exit", "Drop"};
+  return std::string(kCommandNames[static_cast<int>(std::get<0>(info.param))]) +
+         std::get<1>(info.param).Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CanvasQuestionTest,
+                         ::testing::Combine(::testing::ValuesIn(kPromptedCommands),
+                                            ::testing::ValuesIn(kCanvasCases)),
+                         CanvasName);
+
+TEST_F(CommandsTest, TheCanvasCountsAsChangedUntilAGetSetLoadOrNewPaint) {
+  Open(/*titled=*/true, /*dirty=*/false);
+  EXPECT_FALSE(CanvasChanged(*state_));
+  EXPECT_FALSE(HasUnsavedWork(*state_));
+  const auto draw = [&] {
+    // A pen other than the code the cell holds, so that the press changes it.
+    state_->PenColours[0] = (state_->Canvas[PixelIndex(9, 9)] + 1) % 14;
+    CanvasPress(*state_, shell_, {9, 9}, kLeftButton);
+    CanvasRelease(*state_, shell_, {9, 9}, kLeftButton);
+    ASSERT_TRUE(CanvasChanged(*state_));
+  };
+  const struct {
+    const char* name;
+    std::function<void()> step;
+  } resets[] = {
+      {"GET", [&] { ThumbDoubleClick(*state_, shell_, 5); }},
+      {"SET",
+       [&] {
+         SelectTool(*state_, shell_, kToolSet, kLeftButton);
+         ThumbPress(*state_, shell_, 6);
+         ThumbRelease(*state_, shell_, 6);
+       }},
+      {"load", [&] { LoadPaintFile(*state_, shell_, Other()); }},
+      {"new paint", [&] { ASSERT_TRUE(NewPaint(*state_, shell_)); }},
+  };
+  for (const auto& reset : resets) {
+    draw();
+    EXPECT_TRUE(HasUnsavedWork(*state_)) << reset.name;
+    reset.step();
+    EXPECT_FALSE(CanvasChanged(*state_)) << reset.name;
+  }
+  // A save changes no canvas: drawing that no slot has stays unsaved work.
+  state_->Dirty = false;
+  draw();
+  shell_.SaveFiles.push_back(Chosen());
+  EXPECT_EQ(SavePaint(*state_, shell_), SaveResult::Saved);
+  EXPECT_TRUE(HasUnsavedWork(*state_));
+  // ... unless the saved slots hold the canvas's picture.
+  state_->Arrows[2] = state_->Canvas;
+  EXPECT_TRUE(CanvasChanged(*state_));
+  EXPECT_EQ(SavePaint(*state_, shell_), SaveResult::Saved);
+  EXPECT_FALSE(CanvasChanged(*state_));
+  // Four quarter turns give the picture back; then the canvas is unchanged again.
+  for (int i = 0; i < 4; ++i) {
+    RotateRight(*state_, shell_);
+    EXPECT_EQ(CanvasChanged(*state_), i < 3) << i;
+  }
+}
 
 // ---- The other paths of the commands.
 

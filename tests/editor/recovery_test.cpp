@@ -174,6 +174,7 @@ TEST_F(RecoveryTest, CleanEndsRemoveTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    WriteCard("a.ps", MakeCard(4, 1));  // as it was before an earlier case saved it
     auto editor = StartEditor(card);
     Draw(*editor, 3);
     CanvasToArrow(*editor->state, 2);
@@ -247,7 +248,8 @@ TEST_F(RecoveryTest, ACrashedEditorsWorkIsRestored) {
   EXPECT_EQ(QStringList{QFileInfo(after->recovery->OwnFile()).completeBaseName() + ".lock"},
             FilesIn("*.lock"));
 
-  // Saving it writes the restored slots into a card and ends the recovery.
+  // Saving it writes the restored slots into a card; the recovery ends once the
+  // canvas drawing, which no slot holds and so no save writes, is dropped too.
   after->shell.SaveFiles = {work_.filePath("saved.ps")};
   ASSERT_EQ(SaveResult::Saved, SavePaint(*after->state, after->shell));
   auto saved = std::make_unique<CardBytes>();
@@ -257,6 +259,9 @@ TEST_F(RecoveryTest, ACrashedEditorsWorkIsRestored) {
   std::copy(bytes.begin(), bytes.end(), saved->begin());
   DecodeArrows(*saved, 9, written);
   EXPECT_TRUE(written == was->Arrows);
+  after->Settle();
+  EXPECT_FALSE(FilesIn("*.recovery").isEmpty());
+  ThumbDoubleClick(*after->state, after->shell, 6);  // a GET drops the drawing
   after->Settle();
   EXPECT_TRUE(FilesIn("*.recovery").isEmpty());
 }

@@ -345,13 +345,15 @@ TEST_F(PicturesTest, ADroppedPictureGoesIntoTheCanvasAndACardStillOpensAfterTheP
   EXPECT_TRUE(state->Dirty);
   EXPECT_TRUE(state->CurrentPath.isEmpty());
 
-  script.Answers = {Answer::Cancel};
+  // The picture in the canvas is in no slot: the canvas question comes first.
+  script.Answers = {Answer::Yes, Answer::Cancel};
   drop(card, "picDraw");
-  ASSERT_EQ(script.Questions.size(), 1u);
-  EXPECT_EQ(script.Questions[0].Title, QStringLiteral("保存確認"));
+  ASSERT_EQ(script.Questions.size(), 2u);
+  EXPECT_EQ(script.Questions[0].Title, QStringLiteral("描画の確認"));
+  EXPECT_EQ(script.Questions[1].Title, QStringLiteral("保存確認"));
   EXPECT_TRUE(state->CurrentPath.isEmpty());
 
-  script.Answers = {Answer::No};
+  script.Answers = {Answer::Yes, Answer::No};
   drop(card, "picArrow4");
   EXPECT_EQ(state->CurrentPath, card);
 }
