@@ -8,7 +8,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 test=(libgtest-dev googletest xvfb xauth xdotool xclip clang-format)
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-14-dev)
-shots=(xvfb xauth xdotool imagemagick)
+shots=(xvfb xauth xdotool xclip imagemagick)
 # Making and checking the Debian package.
 package=(dpkg-dev binutils desktop-file-utils appstream shared-mime-info libglib2.0-bin
          man-db lintian)
