@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/card_container.h"
 #include "core/file_access.h"
 
 namespace zantle {
@@ -78,10 +79,36 @@ ReadOutcome ReadCardFile(const QString& path, CardBytes& out, qint64 limit) {
   return outcome;
 }
 
-WriteOutcome WriteCardFile(const QString& path, const CardBytes& card) {
+ContainerReadOutcome ReadContainerFile(const QString& path, CardContainer& container,
+                                       CardBytes& card) {
+  ContainerReadOutcome outcome;
+  QFile file;
+  FileError error = OpenRegularFile(path, file);
+  QByteArray bytes;
+  if (!error.Failed()) error = ReadAtMost(file, kContainerReadLimit, bytes, outcome.Longer);
+  if (error.Failed()) {
+    outcome.Fault = error.Fault;
+    outcome.SystemError = error.SystemError;
+    outcome.Error = ReadReason(error);
+    return outcome;
+  }
+  file.close();
+  outcome.BytesRead = bytes.size();
+  // kContainerReadLimit bytes stand for any longer file: the largest container
+  // plus one byte tells every exact size apart.
+  const UnwrapOutcome unwrapped = UnwrapCard(bytes, container, card);
+  outcome.Kind = unwrapped.Kind;
+  outcome.Cut = !unwrapped.Ok;
+  outcome.Error = unwrapped.Error;
+  outcome.Ok = unwrapped.Ok;
+  return outcome;
+}
+
+namespace {
+
+WriteOutcome WriteFileBytes(const QString& path, const QByteArray& bytes) {
   WriteOutcome outcome;
-  const FileError error = ReplaceFile(
-      path, QByteArray::fromRawData(reinterpret_cast<const char*>(card.data()), kCardSize));
+  const FileError error = ReplaceFile(path, bytes);
   if (error.Failed()) {
     outcome.Fault = error.Fault;
     outcome.SystemError = error.SystemError;
@@ -90,6 +117,18 @@ WriteOutcome WriteCardFile(const QString& path, const CardBytes& card) {
   }
   outcome.Ok = true;
   return outcome;
+}
+
+}  // namespace
+
+WriteOutcome WriteCardFile(const QString& path, const CardBytes& card) {
+  return WriteFileBytes(
+      path, QByteArray::fromRawData(reinterpret_cast<const char*>(card.data()), kCardSize));
+}
+
+WriteOutcome WriteContainerFile(const QString& path, const CardContainer& container,
+                                const CardBytes& card) {
+  return WriteFileBytes(path, WrapCard(container, card));
 }
 
 }  // namespace zantle

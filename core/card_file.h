@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/card_image.h"
+#include "core/container.h"
 #include "core/file_access.h"
 
 namespace zantle {
@@ -30,6 +31,18 @@ struct ReadOutcome {
 // the read succeeds.
 ReadOutcome ReadCardFile(const QString& path, CardBytes& out, qint64 limit = kCardSize);
 
+struct ContainerReadOutcome : ReadOutcome {
+  ContainerKind Kind = ContainerKind::Raw;  // what the file was taken for
+  bool Cut = false;  // the file carries a container's magic but is too short for it
+};
+
+// Reads a card file in whatever container it is (core/card_container.h): at most
+// kContainerReadLimit bytes of it, taken apart into `container` and `card`. A
+// file that cannot be read, or a container cut short, fails with a reason; then
+// neither `container` nor `card` is written.
+ContainerReadOutcome ReadContainerFile(const QString& path, CardContainer& container,
+                                       CardBytes& card);
+
 struct WriteOutcome {
   bool Ok = false;
   FileFault Fault = FileFault::None;
@@ -42,5 +55,9 @@ struct WriteOutcome {
 // whole when anything fails; a symbolic link is written through to its target;
 // the file's mode, owner and group are kept).
 WriteOutcome WriteCardFile(const QString& path, const CardBytes& card);
+
+// `card` in `container` (its header, then the image), written the same way.
+WriteOutcome WriteContainerFile(const QString& path, const CardContainer& container,
+                                const CardBytes& card);
 
 }  // namespace zantle

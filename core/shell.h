@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/container.h"
+
 namespace zantle {
 
 enum class MessageIcon { Error, Warning, Information, Question };
@@ -26,6 +28,19 @@ struct Question {
   QString NoText = {};
 };
 
+// What the save dialog proposes.
+struct SaveFileRequest {
+  QString SuggestedPath;  // its folder is opened and its name filled in; empty: none
+  ContainerKind Container = ContainerKind::Raw;  // the entries of this container come first
+};
+
+// The name the user gave the save dialog and the container of the filter entry
+// chosen in it.
+struct ChosenSaveFile {
+  QString Path;
+  ContainerKind Container = ContainerKind::Raw;
+};
+
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -39,10 +54,12 @@ class Shell {
   virtual void ShowMessage(MessageIcon icon, const QString& title, const QString& text) = 0;
   // A modal question box (question icon).
   virtual Answer Ask(const Question& question) = 0;
-  // The open dialog (three filters, the first selected); nothing when cancelled.
+  // The open dialog (the card filters, the first selected); nothing when cancelled.
   virtual std::optional<QString> ChooseOpenFile() = 0;
-  // The save dialog (one filter); nothing when cancelled.
-  virtual std::optional<QString> ChooseSaveFile() = 0;
+  // The save dialog: one entry per writable container, the request's first and
+  // selected; a name typed without an extension gets the chosen entry's. Nothing
+  // when cancelled.
+  virtual std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) = 0;
 
   // The actual-size surface changed: show it at 1:1 and rebuild the zoomed view.
   // Also called after the grid was switched (read GridOn for the view size).

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "core/container.h"
+
 namespace zantle {
 
 // A colour code: 0 transparent, 1 black, 2-4 flash, 5-13 rainbow. Codes 14 and 15
@@ -106,8 +108,15 @@ struct AppState {
   // StartUp (a tool, a test) never matches an empty directory frame.
   Signature PaintSignature = kPaintSignature;
   std::array<Picture, kSlots> Arrows{};
+  // The file's container around CardImage, as read: a save writes the card back in
+  // it, header byte for byte. Raw for a new paint.
+  CardContainer Container;
   QString CurrentPath;  // empty: untitled (a new paint)
-  bool Dirty = false;   // set only by a SET, cleared only by a save
+  // The file the document was last read from or written to, kept when Save As
+  // empties CurrentPath so that the save dialog can propose it; empty after a new
+  // paint.
+  QString LastFilePath;
+  bool Dirty = false;  // set only by a SET, cleared only by a save
   // The main window's caption as the document store last set it (a cancelled Save
   // As leaves it naming the former file while CurrentPath is empty).
   QString Caption;

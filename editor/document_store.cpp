@@ -9,6 +9,7 @@
 #include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
+#include "core/card_container.h"
 #include "core/card_file.h"
 #include "core/card_image.h"
 #include "core/file_access.h"
@@ -89,6 +90,49 @@ bool CanvasIsInASlot(const AppState& state) {
   return std::find(state.Arrows.begin(), state.Arrows.end(), state.Canvas) != state.Arrows.end();
 }
 
+const QString kSignedCardTitle = QStringLiteral("PSP・Vita のカード");
+
+QString SignedCardText() {
+  return QStringLiteral(
+      "PSP・Vita のカードは本体の署名付きのため、書き換えると本体で使えなくなります。\n"
+      "元のファイルはそのままにして、別のファイルに保存します。");
+}
+
+// The container whose entries the save dialog lists first: the document's own, or
+// raw for a card that cannot be written back.
+ContainerKind SaveDialogContainer(const AppState& state) {
+  return FactsOf(state.Container.Kind).Writable ? state.Container.Kind : ContainerKind::Raw;
+}
+
+// The file the save dialog proposes: the document's file, or for a signed card
+// the same name as a raw ".mcd" beside it. Empty for a new paint.
+QString SuggestedSavePath(const AppState& state) {
+  const QString& path = state.LastFilePath;
+  if (path.isEmpty() || FactsOf(state.Container.Kind).Writable) return path;
+  const QFileInfo info(path);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".mcd"));
+}
+
+// A name chosen in the save dialog that is refused (reported): a ".vmp" name, whose
+// signature this program cannot make, and the signed card's own file.
+bool RefusedTarget(const AppState& state, Shell& shell, const QString& target,
+                   std::optional<ContainerKind> named) {
+  const bool signedName = named && !FactsOf(*named).Writable;
+  const QString source = QFileInfo(state.LastFilePath).canonicalFilePath();
+  const bool signedSource = !FactsOf(state.Container.Kind).Writable && !source.isEmpty() &&
+                            source == QFileInfo(target).canonicalFilePath();
+  if (!signedName && !signedSource) return false;
+  shell.ShowMessage(
+      MessageIcon::Error, kSaveErrorTitle,
+      QStringLiteral("「%1」に保存できませんでした。\n%2")
+          .arg(NativePath(target), signedSource
+                                       ? QStringLiteral("元の PSP・Vita のカードは書き換えません。"
+                                                        "別の名前を付けてください。")
+                                       : QStringLiteral("PSP・Vita 形式（.VMP）では保存できません。"
+                                                        "別の形式を選んでください。")));
+  return true;
+}
+
 // Shows slot 0 of the arrows just unpacked: canvas, thumbnails and view.
 void PresentArrows(AppState& state, Shell& shell) {
   ArrowToCanvas(state, 0);
@@ -108,7 +152,8 @@ enum class LoadResult {
 LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   BusyPointer busy(shell);
   auto card = std::make_unique<CardBytes>();
-  const ReadOutcome read = ReadCardFile(path, *card);
+  CardContainer container;
+  const ContainerReadOutcome read = ReadContainerFile(path, container, *card);
   if (!read.Ok) {
     busy.Off();
     shell.ShowMessage(
@@ -122,6 +167,7 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   const bool found = block != -1;
   if (found) {
     state.CardImage = *card;
+    state.Container = std::move(container);
   } else {
     busy.Off();
     shell.ShowMessage(
@@ -139,7 +185,10 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   // A load while a titled document was open is one history step, whose snapshot
   // is the newly loaded canvas; after a new paint nothing is pushed.
   if (!state.CurrentPath.isEmpty()) PushUndo(state, shell);
-  if (found) state.CurrentPath = path;
+  if (found) {
+    state.CurrentPath = path;
+    state.LastFilePath = path;
+  }
   return found ? LoadResult::Loaded : LoadResult::ReplacedByNew;
 }
 
@@ -167,9 +216,7 @@ CommandLine CommandLineFromBytes(const QList<QByteArray>& arguments) {
 }
 
 bool IsCardPath(const QString& text) {
-  if (text.isEmpty()) return false;
-  return text.endsWith(QStringLiteral(".PS"), Qt::CaseInsensitive) ||
-         text.endsWith(QStringLiteral(".MCD"), Qt::CaseInsensitive);
+  return ContainerOfName(text).has_value();
 }
 
 bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString& commandLine,
@@ -233,9 +280,11 @@ bool NewPaint(AppState& state, Shell& shell) {
   }
   state.CardImage = *card;
   ShowCaption(state, shell, NewPaintCaption());
+  state.Container = CardContainer{};
   DecodeArrows(state, 1);
   PresentArrows(state, shell);
   state.CurrentPath.clear();
+  state.LastFilePath.clear();
   return true;
 }
 
@@ -245,15 +294,30 @@ void LoadPaintFile(AppState& state, Shell& shell, const QString& path) {
 
 SaveResult SavePaint(AppState& state, Shell& shell) {
   QString target = state.CurrentPath;
-  if (target.isEmpty()) {
-    const std::optional<QString> chosen = shell.ChooseSaveFile();
-    if (!chosen) return SaveResult::Cancelled;
-    target = *chosen;
+  // A signed card is never written back: the save goes to a file of another
+  // container, chosen in the dialog.
+  const bool signedCard = !FactsOf(state.Container.Kind).Writable;
+  if (!target.isEmpty() && signedCard) {
+    shell.ShowMessage(MessageIcon::Information, kSignedCardTitle, SignedCardText());
+    target.clear();
   }
 
   // The card is packed into a copy so that a failed write leaves the document as
   // it was; the image is taken over only once the file holds it.
   auto card = std::make_unique<CardBytes>(state.CardImage);
+  CardContainer container = state.Container;
+  if (target.isEmpty()) {
+    const std::optional<ChosenSaveFile> chosen =
+        shell.ChooseSaveFile({SuggestedSavePath(state), SaveDialogContainer(state)});
+    if (!chosen) return SaveResult::Cancelled;
+    target = chosen->Path;
+    const std::optional<ContainerKind> named = ContainerOfName(target);
+    if (RefusedTarget(state, shell, target, named)) return SaveResult::Failed;
+    // The name's own extension wins over the filter entry: "x.gme" is a DexDrive
+    // file whichever entry was selected.
+    container = ConvertContainer(state.Container, named.value_or(chosen->Container), *card);
+  }
+
   const int block = FindPaintSave(*card, state.PaintSignature);
   if (block == -1) {
     shell.ShowMessage(
@@ -265,7 +329,7 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   }
   EncodeArrows(state.Arrows, block, *card);
 
-  const WriteOutcome written = WriteCardFile(target, *card);
+  const WriteOutcome written = WriteContainerFile(target, container, *card);
   if (!written.Ok) {
     shell.ShowMessage(MessageIcon::Error, kSaveErrorTitle,
                       QStringLiteral("「%1」に保存できませんでした。\n%2")
@@ -273,7 +337,9 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
     return SaveResult::Failed;
   }
   state.CardImage = *card;
+  state.Container = std::move(container);
   state.CurrentPath = target;
+  state.LastFilePath = target;
   ShowCaption(state, shell, PathCaption(target));
   state.Dirty = false;
   // The file holds the slots only. A canvas whose picture is one of them has

@@ -28,7 +28,9 @@ struct CommandLine {
 };
 CommandLine CommandLineFromBytes(const QList<QByteArray>& arguments);
 
-// True when `text` is not empty and ends in ".PS" or ".MCD", ignoring case.
+// True when `text` ends in the extension of a card file, ignoring case: ".PS",
+// ".MCD" and the other raw cards' (".mcr", ".srm", ...), ".gme", ".mem", ".vgs"
+// and ".vmp". Disc images and action-replay saves (".bin", ".psx") are not.
 bool IsCardPath(const QString& text);
 
 // Start-up, in order: the signature, pens and history tops; AppDir (given, a
@@ -51,9 +53,10 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const QString
 // directory frame 1.
 bool NewPaint(AppState& state, Shell& shell);
 
-// Opens a card image file. A file that cannot be read is reported and leaves the
-// document exactly as it was. A card without the paint save is reported and
-// replaced by a new paint.
+// Opens a card image file in whatever container it is (raw, DexDrive, VGS,
+// PSP/Vita: told by content and size). A file that cannot be read, or a container
+// cut short, is reported and leaves the document exactly as it was. A card without
+// the paint save is reported and replaced by a new paint.
 void LoadPaintFile(AppState& state, Shell& shell, const QString& path);
 
 enum class SaveResult {
@@ -62,7 +65,11 @@ enum class SaveResult {
   Failed,     // the write failed (reported); the document and the old file are as they were
 };
 
-// Writes the card (asking for a name when untitled).
+// Writes the card back in its container, header byte for byte (asking for a name
+// when untitled). A PSP/Vita card is never written back: a box says why, then the
+// save dialog proposes a raw ".mcd" beside it. A name from the dialog picks the
+// container by its extension, else by the filter entry chosen; a new container
+// gets a new header, and later saves write the container of the new file.
 SaveResult SavePaint(AppState& state, Shell& shell);
 
 }  // namespace zantle

@@ -1,30 +1,163 @@
 #include "ui/dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
+#include "core/card_container.h"
+
 namespace zantle {
 
-QStringList OpenFilters() {
-  return {QStringLiteral("Winpsm形式(*.PS) (*.[pP][sS])"),
-          QStringLiteral("bleem!形式(*.MCD) (*.[mM][cC][dD])"),
-          QStringLiteral("すべてのファイル (*)")};
+namespace {
+
+// "*.[mM][cC][dD]": an extension matched whatever its case.
+QString AnyCase(const QString& extension) {
+  QString pattern = QStringLiteral("*.");
+  for (const QChar c : extension) {
+    pattern += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+  }
+  return pattern;
 }
 
-QStringList SaveFilters() {
-  return {OpenFilters().front()};
+CardFilter Entry(const QString& description, std::optional<ContainerKind> container,
+                 const QStringList& extensions) {
+  // The plain pattern of the usual extension leads: when the user picks another
+  // entry, the save dialog puts that pattern's extension on the typed name.
+  QStringList patterns;
+  if (!extensions.isEmpty()) patterns << QStringLiteral("*.") + extensions.front();
+  for (const QString& e : extensions) patterns << AnyCase(e);
+  if (extensions.isEmpty()) patterns << QStringLiteral("*");
+  return {description + QStringLiteral(" (") + patterns.join(QChar(' ')) + QChar(')'), description,
+          container, extensions};
 }
 
-void SetUpCardDialog(QFileDialog& dialog, bool save) {
+CardFilter WinpsmEntry() {
+  return Entry(QStringLiteral("Winpsm形式(*.PS)"), ContainerKind::Raw, {QStringLiteral("ps")});
+}
+CardFilter BleemEntry() {
+  return Entry(QStringLiteral("bleem!形式(*.MCD)"), ContainerKind::Raw, {QStringLiteral("mcd")});
+}
+
+// The entries of one container family, raw with the two formats of 2000 first.
+std::vector<CardFilter> FamilyEntries(ContainerKind kind, bool withFirstRaw) {
+  const QStringList& extensions = FactsOf(kind).Extensions;
+  switch (kind) {
+    case ContainerKind::Raw: {
+      std::vector<CardFilter> raw;
+      if (withFirstRaw) raw = {WinpsmEntry(), BleemEntry()};
+      // Emulators' usual extension first, so that it is the one added to a bare name.
+      QStringList emulators = extensions;
+      emulators.move(emulators.indexOf(QStringLiteral("mcr")), 0);
+      raw.push_back(
+          Entry(QStringLiteral("エミュレータのカード(*.MCR, *.SRM, *.VMC など)"), kind, emulators));
+      return raw;
+    }
+    case ContainerKind::DexDrive:
+      return {Entry(QStringLiteral("DexDrive形式(*.GME)"), kind, extensions)};
+    case ContainerKind::Vgs:
+      return {Entry(QStringLiteral("VGS形式(*.MEM, *.VGS)"), kind, extensions)};
+    case ContainerKind::PspVita:
+      return {Entry(QStringLiteral("PSP・Vita形式(*.VMP、読み込みのみ)"), kind, extensions)};
+  }
+  return {};
+}
+
+QStringList FilterStrings(const std::vector<CardFilter>& entries) {
+  QStringList filters;
+  for (const CardFilter& e : entries) filters << e.Filter;
+  return filters;
+}
+
+// The entry of `entries` that `filter` names: QFileDialog hands back the whole
+// filter string or, with the patterns hidden, the description alone.
+const CardFilter* EntryOf(const std::vector<CardFilter>& entries, const QString& filter) {
+  for (const CardFilter& e : entries) {
+    if (e.Filter == filter || e.Description == filter) return &e;
+  }
+  return nullptr;
+}
+
+void CommonSetUp(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  const QStringList filters = save ? SaveFilters() : OpenFilters();
+}
+
+}  // namespace
+
+std::vector<CardFilter> OpenFilterEntries() {
+  std::vector<CardFilter> entries = {WinpsmEntry(), BleemEntry()};
+  for (const ContainerKind kind : kContainerKinds) {
+    for (CardFilter& e : FamilyEntries(kind, false)) entries.push_back(std::move(e));
+  }
+  entries.push_back(Entry(QStringLiteral("すべてのファイル"), std::nullopt, {}));
+  return entries;
+}
+
+std::vector<CardFilter> SaveFilterEntries(ContainerKind first) {
+  std::vector<CardFilter> entries;
+  auto add = [&entries](ContainerKind kind) {
+    for (CardFilter& e : FamilyEntries(kind, true)) entries.push_back(std::move(e));
+  };
+  if (FactsOf(first).Writable) add(first);
+  for (const ContainerKind kind : kContainerKinds) {
+    if (kind != first && FactsOf(kind).Writable) add(kind);
+  }
+  return entries;
+}
+
+QStringList OpenFilters() {
+  return FilterStrings(OpenFilterEntries());
+}
+
+QStringList SaveFilters(ContainerKind first) {
+  return FilterStrings(SaveFilterEntries(first));
+}
+
+void SetUpOpenDialog(QFileDialog& dialog) {
+  CommonSetUp(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const QStringList filters = OpenFilters();
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.front());
+}
+
+void SetUpSaveDialog(QFileDialog& dialog, const SaveFileRequest& request) {
+  CommonSetUp(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const std::vector<CardFilter> entries = SaveFilterEntries(request.Container);
+  dialog.setNameFilters(FilterStrings(entries));
+
+  // The entry of the document's container that lists files like the proposed one.
+  const CardFilter* selected = &entries.front();
+  const QFileInfo proposed(request.SuggestedPath);
+  const QString suffix = proposed.suffix().toLower();
+  for (const CardFilter& e : entries) {
+    if (e.Container != entries.front().Container) break;
+    if (!suffix.isEmpty() && e.Extensions.contains(suffix)) {
+      selected = &e;
+      break;
+    }
+  }
+  dialog.selectNameFilter(selected->Filter);
+  dialog.setDefaultSuffix(selected->Extensions.value(0));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+    const std::vector<CardFilter> all = SaveFilterEntries(ContainerKind::Raw);
+    if (const CardFilter* e = EntryOf(all, f)) dialog.setDefaultSuffix(e->Extensions.value(0));
+  });
+  if (!request.SuggestedPath.isEmpty()) {
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+  }
+}
+
+ContainerKind SelectedContainer(const QFileDialog& dialog) {
+  const std::vector<CardFilter> entries = SaveFilterEntries(ContainerKind::Raw);
+  const CardFilter* e = EntryOf(entries, dialog.selectedNameFilter());
+  return e && e->Container ? *e->Container : ContainerKind::Raw;
 }
 
 QStringList ImageOpenFilters() {
@@ -116,9 +249,6 @@ class WindowDialogs : public Dialogs {
     }
   }
 
-  std::optional<QString> ChooseOpenFile() override { return Choose(false); }
-  std::optional<QString> ChooseSaveFile() override { return Choose(true); }
-
   std::optional<QString> ChooseImageFile() override {
     QFileDialog dialog(parent_);
     SetUpImageDialog(dialog, false);
@@ -138,16 +268,25 @@ class WindowDialogs : public Dialogs {
                              ExportKindOfFilter(dialog.selectedNameFilter())};
   }
 
- private:
-  std::optional<QString> Choose(bool save) {
+  std::optional<QString> ChooseOpenFile() override {
     QFileDialog dialog(parent_);
-    SetUpCardDialog(dialog, save);
+    SetUpOpenDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
       return std::nullopt;
     }
     return dialog.selectedFiles().front();
   }
 
+  std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override {
+    QFileDialog dialog(parent_);
+    SetUpSaveDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    return ChosenSaveFile{dialog.selectedFiles().front(), SelectedContainer(dialog)};
+  }
+
+ private:
   QPointer<QWidget> parent_;
 };
 

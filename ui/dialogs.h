@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/shell.h"
 
@@ -29,7 +30,7 @@ class Dialogs {
   virtual void ShowMessage(MessageIcon icon, const QString& title, const QString& text) = 0;
   virtual Answer Ask(const Question& question) = 0;
   virtual std::optional<QString> ChooseOpenFile() = 0;
-  virtual std::optional<QString> ChooseSaveFile() = 0;
+  virtual std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) = 0;
   // "画像を読み込む": a picture file to read into the canvas; nothing when cancelled.
   virtual std::optional<QString> ChooseImageFile() = 0;
   // "画像として書き出す": where, and which picture; nothing when cancelled.
@@ -47,15 +48,34 @@ void ShowPlainMessage(QWidget* parent, MessageIcon icon, const QString& title, c
 // for its modified marker and drops it; doubled, it shows once.
 QString LiteralWindowTitle(const QString& text);
 
-// Name filters of the card dialogs: each shows only its description; the card
-// patterns match whatever the case of the name ("FOO.PS" and "foo.ps").
-QStringList OpenFilters();  // Winpsm (.PS), bleem! (.MCD), every file
-QStringList SaveFilters();  // Winpsm (.PS)
+// One entry of a card dialog's file type list.
+struct CardFilter {
+  QString Filter;       // as QFileDialog takes it: the description, then the hidden patterns
+  QString Description;  // what the list shows
+  std::optional<ContainerKind> Container;  // nothing for "every file"
+  QStringList Extensions;  // lower case; the first is added to a name typed without one (save)
+};
 
-// Sets up `dialog` as the open (save = false) or save dialog, the first filter
-// selected. The save dialog asks before replacing a file and keeps a typed name as
-// it is (no extension added).
-void SetUpCardDialog(QFileDialog& dialog, bool save);
+// The open dialog's entries: Winpsm (.PS), bleem! (.MCD), then one per container
+// family (emulators' raw cards, DexDrive, VGS, PSP/Vita), then every file. The
+// patterns match whatever the case of the name ("FOO.PS" and "foo.ps").
+std::vector<CardFilter> OpenFilterEntries();
+// The save dialog's entries, one or more per writable container, those of `first`
+// first: raw is Winpsm (.PS), bleem! (.MCD) and the emulators' cards.
+std::vector<CardFilter> SaveFilterEntries(ContainerKind first);
+// The filter strings of the entries above, in order.
+QStringList OpenFilters();
+QStringList SaveFilters(ContainerKind first = ContainerKind::Raw);
+
+// Sets up `dialog` as the open dialog, the first entry selected.
+void SetUpOpenDialog(QFileDialog& dialog);
+// Sets up `dialog` as the save dialog for `request`: its folder opened and its
+// name filled in, the entry of the request's container that matches the name's
+// extension selected (else that container's first). It asks before replacing a
+// file, and a name typed without an extension gets the selected entry's.
+void SetUpSaveDialog(QFileDialog& dialog, const SaveFileRequest& request);
+// The container of the entry selected in a dialog set up by SetUpSaveDialog.
+ContainerKind SelectedContainer(const QFileDialog& dialog);
 
 // Name filters of the picture dialogs. Reading: PNG, GIF and BMP pictures, every
 // file. Export: the canvas, the eight arrows (both PNG); the filter chosen says

@@ -58,7 +58,7 @@ class MainWindow : public QMainWindow, public Shell {
   void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override;
   Answer Ask(const Question& question) override;
   std::optional<QString> ChooseOpenFile() override;
-  std::optional<QString> ChooseSaveFile() override;
+  std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override;
   void RefreshView() override;
   void RepaintThumb(int slot) override;
   void ShowPickFrame(int slot) override;

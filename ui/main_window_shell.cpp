@@ -41,8 +41,8 @@ std::optional<QString> MainWindow::ChooseOpenFile() {
   return dialogs_->ChooseOpenFile();
 }
 
-std::optional<QString> MainWindow::ChooseSaveFile() {
-  return dialogs_->ChooseSaveFile();
+std::optional<ChosenSaveFile> MainWindow::ChooseSaveFile(const SaveFileRequest& request) {
+  return dialogs_->ChooseSaveFile(request);
 }
 
 void MainWindow::RefreshView() {

@@ -48,15 +48,20 @@ TEST(CommandLineTest, BytesThatDoNotSurviveDecodingAreMarked) {
   EXPECT_EQ(QByteArray("/cards/card\xff.ps"), odd.Bytes);
 }
 
-TEST(CommandLineTest, CardPathsEndInPsOrMcd) {
+// ".PS", ".MCD" and every other card file's extension, in any case; disc images
+// and action-replay saves share ".bin" and ".psx" and are left out.
+TEST(CommandLineTest, CardPathsEndInACardExtension) {
   const struct {
     const char* text;
     bool card;
   } cases[] = {
-      {"card.PS", true},      {"card.ps", true},   {"dir/card.Mcd", true},
-      {"card.MCD", true},     {".ps", true},       {"", false},
-      {"card.mcr", false},    {"card.psx", false}, {"card.ps ", false},
-      {"\"card.ps\"", false}, {"cardps", false},   {"card.mc", false},
+      {"card.PS", true},     {"card.ps", true},   {"dir/card.Mcd", true}, {"card.MCD", true},
+      {".ps", true},         {"", false},         {"epsxe000.mcr", true}, {"card.MC", true},
+      {"slot1.Srm", true},   {"SLOT0.VMC", true}, {"a.VM1", true},        {"b.psm", true},
+      {"c.ddf", true},       {"d.sav", true},     {"e.mci", true},        {"card.GME", true},
+      {"card.mem", true},    {"card.Vgs", true},  {"SCEVMC0.VMP", true},  {"card.psx", false},
+      {"disc.bin", false},   {"card.ps ", false}, {"\"card.ps\"", false}, {"cardps", false},
+      {"card.mcd/x", false}, {"card.txt", false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.card, IsCardPath(QString::fromUtf8(c.text))) << c.text;
 }
@@ -171,8 +176,8 @@ TEST_F(StoreTest, CommandLineOpensOnlyCardPaths) {
   const struct {
     const char* name;
     bool opened;
-  } cases[] = {
-      {"lower.ps", true}, {"mixed.Mcd", true}, {"other.mcr", false}, {"quoted.ps\"", false}};
+  } cases[] = {{"lower.ps", true},  {"mixed.Mcd", true},    {"other.MCR", true},
+               {"disc.bin", false}, {"quoted.ps\"", false}, {"save.psx", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto state = testing::MakeState();

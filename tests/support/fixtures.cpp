@@ -33,6 +33,55 @@ CardBytes MakeCard(int block, unsigned seed) {
   return card;
 }
 
+CardBytes MakeMcCard(int block, unsigned seed) {
+  CardBytes card = MakeCard(block, seed);
+  card[0] = 'M';
+  card[1] = 'C';
+  return card;
+}
+
+QByteArray NoteHeader(ContainerKind kind, const CardBytes& card) {
+  QByteArray h;
+  auto u32 = [&h](int at, unsigned v) {
+    for (int i = 0; i < 4; ++i) h[at + i] = char(v >> (8 * i));
+  };
+  switch (kind) {
+    case ContainerKind::Raw:
+      break;
+    case ContainerKind::DexDrive:
+      h = QByteArray(0xF40, '\0');
+      std::memcpy(h.data(), "123-456-STD", 12);  // with its zero byte
+      h[0x12] = 1;
+      h[0x14] = 1;
+      for (int f = 0; f < 16; ++f) {
+        h[0x15 + f] = char(card[128 * f]);
+        h[0x25 + f] = char(card[128 * f + 8]);
+      }
+      break;
+    case ContainerKind::Vgs:
+      h = QByteArray(0x40, '\0');
+      std::memcpy(h.data(), "VgsM", 4);
+      u32(0x04, 1);
+      u32(0x08, 1);
+      u32(0x0C, 1);
+      u32(0x10, 0x200);
+      break;
+    case ContainerKind::PspVita: {
+      h = QByteArray(0x80, '\0');
+      std::memcpy(h.data(), "\0PMV", 4);
+      u32(0x04, 0x80);
+      std::mt19937 rng(77);
+      for (int i = 0x0C; i < 0x34; ++i) h[i] = char(rng());  // salt seed and signature
+      break;
+    }
+  }
+  return h;
+}
+
+QByteArray ContainerFile(ContainerKind kind, const CardBytes& card) {
+  return NoteHeader(kind, card) + ToBytes(card);
+}
+
 DataDir::DataDir() {
   const QStringList names{"emptymc.dat", "palette1.dat", "palette2.dat", "Zantle.html"};
   for (const QString& n : names) QFile::copy(RuntimeDir() + "/" + n, dir_.path() + "/" + n);

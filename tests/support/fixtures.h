@@ -5,9 +5,16 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "core/card_image.h"
+#include "core/container.h"
 #include "core/state.h"
+
+// Texts in failure messages as text, not as a list of 16-bit units.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace zantle::testing {
 
@@ -25,6 +32,18 @@ std::unique_ptr<AppState> MakeState();
 CardBytes MakeCard(int block, unsigned seed = 1);
 // Puts the save name into directory frame f.
 void PutSignature(CardBytes& card, int frame);
+
+// A card with "MC" in frame 0 and the paint save in block `block`, the rest of the
+// pseudo-random pattern of MakeCard: a card as container files carry it.
+CardBytes MakeMcCard(int block, unsigned seed = 1);
+
+// The header of `kind` as the card managers write it, built here from the published
+// facts (and not with the program's own writer): DexDrive with the directory mirrors
+// taken from `card` and empty comments, VGS with its four numbers, PSP/Vita with a
+// salt and signature of pseudo-random bytes. Empty for raw.
+QByteArray NoteHeader(ContainerKind kind, const CardBytes& card);
+// A whole container file: NoteHeader(kind, card), then the card.
+QByteArray ContainerFile(ContainerKind kind, const CardBytes& card);
 
 // A temporary folder that holds copies of the program's data files (template,
 // palettes, help), usable as AppDir.

@@ -32,12 +32,19 @@ std::optional<QString> RecordingShell::ChooseOpenFile() {
   return f;
 }
 
-std::optional<QString> RecordingShell::ChooseSaveFile() {
+std::optional<ChosenSaveFile> RecordingShell::ChooseSaveFile(const SaveFileRequest& request) {
   ++SaveDialogs;
+  SaveRequests.push_back(request);
+  ContainerKind kind = request.Container;
+  if (!SaveKinds.empty()) {
+    kind = SaveKinds.front();
+    SaveKinds.pop_front();
+  }
   if (SaveFiles.empty()) return std::nullopt;
   auto f = SaveFiles.front();
   SaveFiles.pop_front();
-  return f;
+  if (!f) return std::nullopt;
+  return ChosenSaveFile{*f, kind};
 }
 
 void RecordingShell::ShowPickFrame(int slot) {

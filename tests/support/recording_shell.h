@@ -37,6 +37,9 @@ class RecordingShell : public Shell {
   // answers them from here.
   std::deque<std::optional<QString>> ImageFiles;
   std::deque<std::optional<ScriptedExport>> ImageExports;
+  // The filter entry chosen with each save name; an empty queue answers the
+  // request's own container (its entry is the one selected when the dialog opens).
+  std::deque<ContainerKind> SaveKinds;
 
   // What was shown or asked.
   QString Caption;
@@ -47,6 +50,7 @@ class RecordingShell : public Shell {
   int SaveDialogs = 0;
   int ImageFileDialogs = 0;
   int ImageExportDialogs = 0;
+  std::vector<SaveFileRequest> SaveRequests;  // what each save dialog was asked to propose
   int BusyOn = 0;
   int BusyOff = 0;
   bool Busy = false;
@@ -67,7 +71,7 @@ class RecordingShell : public Shell {
   void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override;
   Answer Ask(const Question& question) override;
   std::optional<QString> ChooseOpenFile() override;
-  std::optional<QString> ChooseSaveFile() override;
+  std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override;
   void RefreshView() override { ++Refreshes; }
   void RepaintThumb(int slot) override { ThumbRepaints.push_back(slot); }
   void ShowPickFrame(int slot) override;

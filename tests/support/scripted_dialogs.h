@@ -16,7 +16,9 @@ class ScriptedDialogs : public Dialogs {
   }
   Answer Ask(const Question& question) override { return script_.Ask(question); }
   std::optional<QString> ChooseOpenFile() override { return script_.ChooseOpenFile(); }
-  std::optional<QString> ChooseSaveFile() override { return script_.ChooseSaveFile(); }
+  std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override {
+    return script_.ChooseSaveFile(request);
+  }
   std::optional<QString> ChooseImageFile() override {
     ++script_.ImageFileDialogs;
     return Next(script_.ImageFiles);

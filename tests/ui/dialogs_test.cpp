@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,37 +44,85 @@ QStringList Listed(QFileDialog& dialog, const QStringList& expected) {
   return names;
 }
 
-TEST(CardDialogs, FiltersShowTheirDescriptionsAndIgnoreCase) {
+QStringList Shown(QFileDialog& dialog) {
+  auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  if (!combo) return {QStringLiteral("no file type list")};
+  QStringList shown;
+  for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+  return shown;
+}
+
+TEST(CardDialogs, OpenFiltersShowTheirDescriptionsAndIgnoreCase) {
   QTemporaryDir dir;
-  for (const char* name : {"FOO.PS", "foo.ps", "a.Mcd", "B.MCD", "notes.txt"}) {
+  for (const char* name : {"FOO.PS", "foo.ps", "a.Mcd", "B.MCD", "notes.txt", "epsxe000.MCR",
+                           "slot.srm", "x.Gme", "y.MEM", "z.vgs", "SCEVMC0.VMP", "disc.bin"}) {
     ASSERT_TRUE(WriteAll(dir.filePath(QString::fromLatin1(name)), "x"));
   }
+  QFileDialog dialog;
+  SetUpOpenDialog(dialog);
+  dialog.setDirectory(dir.path());
+  EXPECT_EQ(Shown(dialog), (QStringList{"Winpsm形式(*.PS)", "bleem!形式(*.MCD)",
+                                        "エミュレータのカード(*.MCR, *.SRM, *.VMC など)",
+                                        "DexDrive形式(*.GME)", "VGS形式(*.MEM, *.VGS)",
+                                        "PSP・Vita形式(*.VMP、読み込みのみ)", "すべてのファイル"}));
+  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentIndex(), 0);
+  const std::vector<QStringList> listed = {
+      {"FOO.PS", "foo.ps"},
+      {"B.MCD", "a.Mcd"},
+      {"B.MCD", "FOO.PS", "a.Mcd", "epsxe000.MCR", "foo.ps", "slot.srm"},
+      {"x.Gme"},
+      {"y.MEM", "z.vgs"},
+      {"SCEVMC0.VMP"},
+      {"B.MCD", "FOO.PS", "SCEVMC0.VMP", "a.Mcd", "disc.bin", "epsxe000.MCR", "foo.ps", "notes.txt",
+       "slot.srm", "x.Gme", "y.MEM", "z.vgs"},
+  };
+  const QStringList filters = OpenFilters();
+  ASSERT_EQ(filters.size(), qsizetype(listed.size()));
+  for (size_t f = 0; f < listed.size(); ++f) {
+    dialog.selectNameFilter(filters[f]);
+    EXPECT_EQ(Listed(dialog, listed[f]), listed[f]) << "filter " << f;
+  }
+}
+
+// Save As lists the writable containers, the document's first; the entry that
+// matches the proposed name is selected, in the proposed folder.
+TEST(CardDialogs, SaveDialogProposesTheDocumentAndItsContainerFirst) {
+  QTemporaryDir dir;
+  const QString raw1 = "Winpsm形式(*.PS)", raw2 = "bleem!形式(*.MCD)",
+                raw3 = "エミュレータのカード(*.MCR, *.SRM, *.VMC など)",
+                dex = "DexDrive形式(*.GME)", vgs = "VGS形式(*.MEM, *.VGS)";
   const struct {
-    bool save;
+    ContainerKind container;
+    QString name;
     QStringList shown;
-    std::vector<QStringList> listed;  // per filter
+    QString selected;
   } cases[] = {
-      {false,
-       {"Winpsm形式(*.PS)", "bleem!形式(*.MCD)", "すべてのファイル"},
-       {{"FOO.PS", "foo.ps"},
-        {"B.MCD", "a.Mcd"},
-        {"B.MCD", "FOO.PS", "a.Mcd", "foo.ps", "notes.txt"}}},
-      {true, {"Winpsm形式(*.PS)"}, {{"FOO.PS", "foo.ps"}}},
+      {ContainerKind::Raw, "", {raw1, raw2, raw3, dex, vgs}, raw1},
+      {ContainerKind::Raw, "card.PS", {raw1, raw2, raw3, dex, vgs}, raw1},
+      {ContainerKind::Raw, "epsxe000.mcr", {raw1, raw2, raw3, dex, vgs}, raw3},
+      {ContainerKind::Raw, "SCEVMC0.mcd", {raw1, raw2, raw3, dex, vgs}, raw2},
+      {ContainerKind::DexDrive, "card.gme", {dex, raw1, raw2, raw3, vgs}, dex},
+      {ContainerKind::Vgs, "card.VGS", {vgs, raw1, raw2, raw3, dex}, vgs},
+      // A name of another container's extension: the document's container stays selected.
+      {ContainerKind::Vgs, "card.gme", {vgs, raw1, raw2, raw3, dex}, vgs},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
     QFileDialog dialog;
-    SetUpCardDialog(dialog, c.save);
-    dialog.setDirectory(dir.path());
+    const QString path = c.name.isEmpty() ? QString() : dir.filePath(c.name);
+    SetUpSaveDialog(dialog, {path, c.container});
+    EXPECT_EQ(Shown(dialog), c.shown);
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(combo, nullptr);
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(combo->currentIndex(), 0);
-    const QStringList filters = c.save ? SaveFilters() : OpenFilters();
-    for (size_t f = 0; f < c.listed.size(); ++f) {
-      dialog.selectNameFilter(filters[f]);
-      EXPECT_EQ(Listed(dialog, c.listed[f]), c.listed[f]) << "filter " << f;
+    EXPECT_EQ(combo->currentText(), c.selected);
+    EXPECT_EQ(SelectedContainer(dialog), c.container);
+    EXPECT_EQ(dialog.testOption(QFileDialog::DontConfirmOverwrite), false);
+    if (!path.isEmpty()) {
+      EXPECT_EQ(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(),
+                QFileInfo(dir.path()).canonicalFilePath());
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(name->text(), c.name);
     }
   }
 }
@@ -246,6 +296,64 @@ TEST(MessageBoxes, MessagesShowTheirIconAndOneOkButton) {
     EXPECT_EQ(seen.title, QStringLiteral("開く"));
     EXPECT_EQ(seen.text, QStringLiteral("読めません。"));
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  }
+}
+
+// Picks entry `index` of the dialog's file type list as a click would.
+void PickEntry(QComboBox& combo, int index) {
+  combo.setCurrentIndex(index);
+  emit combo.activated(index);
+  emit combo.textActivated(combo.itemText(index));
+}
+
+// A name typed without an extension gets the one of the entry chosen when the
+// dialog is accepted; a name with one keeps it.
+TEST(CardDialogs, SaveDialogAddsTheChosenEntrysExtension) {
+  QTemporaryDir dir;
+  const struct {
+    QString typed;
+    int entry;  // of SaveFilters(Raw)
+    QString saved;
+    ContainerKind container;
+  } cases[] = {
+      {"out", 0, "out.ps", ContainerKind::Raw},
+      {"out", 1, "out.mcd", ContainerKind::Raw},
+      {"out", 2, "out.mcr", ContainerKind::Raw},
+      {"out", 3, "out.gme", ContainerKind::DexDrive},
+      {"out", 4, "out.mem", ContainerKind::Vgs},
+      {"keep.srm", 3, "keep.srm", ContainerKind::DexDrive},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved.toStdString());
+    QFileDialog dialog;
+    SetUpSaveDialog(dialog, {dir.filePath("start.ps"), ContainerKind::Raw});
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(combo && name);
+    // As the user does it: pick the entry in the list, then type the name.
+    PickEntry(*combo, c.entry);
+    name->setText(c.typed);
+    QMetaObject::invokeMethod(&dialog, "accept");
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_FALSE(dialog.selectedFiles().isEmpty());
+    EXPECT_EQ(QFileInfo(dialog.selectedFiles().front()).fileName(), c.saved);
+    EXPECT_EQ(SelectedContainer(dialog), c.container);
+  }
+}
+
+// Picking another entry after the name was filled in gives the name that entry's
+// extension, so the name and the container chosen agree.
+TEST(CardDialogs, PickingAnEntryChangesTheProposedNamesExtension) {
+  QTemporaryDir dir;
+  QFileDialog dialog;
+  SetUpSaveDialog(dialog, {dir.filePath("card.ps"), ContainerKind::Raw});
+  auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_TRUE(combo && name);
+  const QStringList expected = {"card.ps", "card.mcd", "card.mcr", "card.gme", "card.mem"};
+  for (int i = int(expected.size()) - 1; i >= 0; --i) {
+    PickEntry(*combo, i);
+    EXPECT_EQ(name->text(), expected[i]);
   }
 }
 
