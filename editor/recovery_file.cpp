@@ -11,6 +11,8 @@
 #include <QUuid>
 #include <algorithm>
 
+#include "core/card_container.h"
+
 namespace zantle {
 
 namespace {
@@ -18,7 +20,10 @@ namespace {
 // "ZANTLE RECOVERY" and a line end: the first bytes of every recovery file.
 constexpr char kMagic[] = "ZANTLE RECOVERY\n";
 constexpr int kMagicSize = sizeof(kMagic) - 1;
-constexpr quint32 kVersion = 1;
+// Version 2 adds the card's container and the file the save dialog proposes;
+// files of version 1 (raw cards only) are still read.
+constexpr quint32 kVersion = 2;
+constexpr quint32 kFirstVersion = 1;
 constexpr auto kHash = QCryptographicHash::Sha256;
 constexpr int kHashSize = 32;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
@@ -64,6 +69,7 @@ QByteArray RecoveryPayload(const AppState& state) {
   for (const Picture& arrow : state.Arrows) out << PictureBytes(arrow);
   out << PictureBytes(state.Canvas) << PictureBytes(state.CanvasBaseline)
       << qint32(state.CurrentArrow) << state.Dirty;
+  out << qint32(state.Container.Kind) << state.Container.Header << state.LastFilePath;
   return payload;
 }
 
@@ -98,7 +104,7 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   qint64 written = 0;
   quint32 payloadSize = 0;
   in >> version >> written >> payloadSize;
-  if (version != kVersion) {
+  if (version != kVersion && version != kFirstVersion) {
     reason = QStringLiteral("この版の Zantle では読めない形式です。");
     return false;
   }
@@ -114,9 +120,17 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   in >> doc.CurrentPath >> doc.Caption >> doc.Card;
   for (QByteArray& arrow : arrows) in >> arrow;
   in >> canvas >> baseline >> currentArrow >> doc.Dirty;
-  bool ok = in.status() == QDataStream::Ok && in.atEnd() && doc.Card.size() == kCardSize &&
-            currentArrow >= 0 && currentArrow < kSlots && ReadPicture(canvas, doc.Canvas) &&
-            ReadPicture(baseline, doc.CanvasBaseline);
+  qint32 kind = qint32(ContainerKind::Raw);
+  doc.Container = {};
+  doc.LastFilePath.clear();
+  if (version >= 2) in >> kind >> doc.Container.Header >> doc.LastFilePath;
+  const bool knownKind =
+      kind >= qint32(ContainerKind::Raw) && kind <= qint32(ContainerKind::PspVita);
+  if (knownKind) doc.Container.Kind = ContainerKind(kind);
+  bool ok = knownKind && doc.Container.Header.size() == FactsOf(doc.Container.Kind).HeaderSize;
+  ok = ok && in.status() == QDataStream::Ok && in.atEnd() && doc.Card.size() == kCardSize &&
+       currentArrow >= 0 && currentArrow < kSlots && ReadPicture(canvas, doc.Canvas) &&
+       ReadPicture(baseline, doc.CanvasBaseline);
   for (int slot = 0; ok && slot < kSlots; ++slot) ok = ReadPicture(arrows[slot], doc.Arrows[slot]);
   if (!ok) {
     reason = damaged;

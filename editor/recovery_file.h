@@ -25,7 +25,9 @@ struct RecoveredDocument {
   QDateTime Written;  // UTC
   QString CurrentPath;
   QString Caption;
-  QByteArray Card;  // the card image, kCardSize bytes
+  QByteArray Card;          // the card image, kCardSize bytes
+  CardContainer Container;  // the file's container around it (raw in files of version 1)
+  QString LastFilePath;     // the file the save dialog proposes
   std::array<Picture, kSlots> Arrows{};
   Picture Canvas{};
   Picture CanvasBaseline{};

@@ -43,7 +43,9 @@ QString RecoveryQuestionText(const RecoveredDocument& doc) {
 
 void RestoreDocument(AppState& state, Shell& shell, const RecoveredDocument& doc) {
   std::copy(doc.Card.begin(), doc.Card.end(), state.CardImage.begin());
+  state.Container = doc.Container;
   state.CurrentPath = doc.CurrentPath;
+  state.LastFilePath = doc.LastFilePath;
   state.Caption = doc.Caption;
   shell.SetCaption(doc.Caption);
   state.Arrows = doc.Arrows;

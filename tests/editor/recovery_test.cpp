@@ -15,6 +15,7 @@
 #include "arrows/arrow_slots.h"
 #include "canvas/drawing_tools.h"
 #include "canvas/history.h"
+#include "core/card_container.h"
 #include "core/card_image.h"
 #include "editor/commands.h"
 #include "editor/document_store.h"
@@ -264,6 +265,32 @@ TEST_F(RecoveryTest, ACrashedEditorsWorkIsRestored) {
   ThumbDoubleClick(*after->state, after->shell, 6);  // a GET drops the drawing
   after->Settle();
   EXPECT_TRUE(FilesIn("*.recovery").isEmpty());
+}
+
+// A card restored from the recovery file is saved back in its container, header
+// and all, and Save As still proposes its file.
+TEST_F(RecoveryTest, ARestoredCardKeepsItsContainer) {
+  const CardBytes card = testing::MakeMcCard(9, 3);
+  QByteArray header = testing::NoteHeader(ContainerKind::DexDrive, card);
+  header.replace(0x40, 5, "notes");
+  const QString path = work_.filePath("a.gme");
+  ASSERT_TRUE(WriteAll(path, header + ToBytes(card)));
+  auto before = StartEditor(path);
+  Draw(*before, 4);
+  CanvasToArrow(*before->state, 6);
+  before->Settle();
+  const std::array<Picture, kSlots> arrows = before->state->Arrows;
+  before->Crash();
+
+  auto after = StartEditor();
+  ASSERT_EQ(1u, after->shell.Questions.size());
+  EXPECT_EQ(ContainerKind::DexDrive, after->state->Container.Kind);
+  EXPECT_EQ(header, after->state->Container.Header);
+  EXPECT_EQ(path, after->state->LastFilePath);
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*after->state, after->shell));
+  CardBytes expected = card;
+  EncodeArrows(arrows, 9, expected);
+  EXPECT_EQ(header + ToBytes(expected), ReadAll(path));
 }
 
 TEST_F(RecoveryTest, NoDeletesTheFileAndTheCardOnTheCommandLineOpens) {
