@@ -13,14 +13,19 @@ struct CommandShape {
   CommandKind Kind;
   int Files;
   bool TakesSlot;
-  bool TakesDryRun;  // and --nearest: the options of import
+  bool TakesDryRun;
+  bool TakesNearest = false;
+  bool TakesTo = false;
 };
 
 constexpr CommandShape kCommands[] = {
     {"info", CommandKind::Info, 1, false, false},
     {"export", CommandKind::Export, 2, true, false},
-    {"import", CommandKind::Import, 2, true, true},
+    {"import", CommandKind::Import, 2, true, true, true},
     {"preview", CommandKind::Preview, 2, false, false},
+    {"convert", CommandKind::Convert, 2, false, false, false, true},
+    {"extract", CommandKind::Extract, 2, false, false},
+    {"insert", CommandKind::Insert, 2, false, true},
 };
 
 ParsedArguments Usage(const char* ja, const char* en, const QString& detail = {}) {
@@ -32,6 +37,16 @@ std::optional<int> ParseSlot(const QString& text) {
   const int slot = text.toInt(&ok, 10);
   if (!ok || text.size() != 1 || slot < 0 || slot >= kSlots) return std::nullopt;
   return slot;
+}
+
+// The containers --to names. "vmp" is taken so that convert can say why it
+// cannot write one.
+std::optional<ContainerKind> ParseContainer(const QString& text) {
+  if (text == "raw") return ContainerKind::Raw;
+  if (text == "gme") return ContainerKind::DexDrive;
+  if (text == "vgs") return ContainerKind::Vgs;
+  if (text == "vmp") return ContainerKind::PspVita;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -56,6 +71,7 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   QStringList files;
   QList<qsizetype> fileArguments;  // where each of `files` stands in `args`
   std::optional<int> slot;
+  std::optional<ContainerKind> to;
   bool dryRun = false;
   bool nearest = false;
   bool optionsEnded = false;
@@ -84,6 +100,14 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
     } else if (a == "--nearest") {
       nearest = true;
       continue;
+    } else if (a == "--to" || a.startsWith("--to=")) {
+      if (a == "--to" && i + 1 >= args.size()) {
+        return Usage("--to に値がありません", "--to needs a value");
+      }
+      const QString kind = a == "--to" ? args[++i] : a.mid(5);
+      to = ParseContainer(kind);
+      if (!to) return Usage("--to は raw, gme, vgs のどれかです", "--to is raw, gme or vgs", kind);
+      continue;
     } else {
       return Usage("不明なオプションです", "unknown option", a);
     }
@@ -103,10 +127,13 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
     return Usage("引数の数が違います", "wrong number of arguments", name);
   }
   const bool badSlot = slot && !shape->TakesSlot;
-  if (badSlot || ((dryRun || nearest) && !shape->TakesDryRun)) {
-    const QString option = badSlot  ? QStringLiteral(" --slot")
-                           : dryRun ? QStringLiteral(" --dry-run")
-                                    : QStringLiteral(" --nearest");
+  const bool badTo = to && !shape->TakesTo;
+  const bool badDryRun = dryRun && !shape->TakesDryRun;
+  if (badSlot || badTo || badDryRun || (nearest && !shape->TakesNearest)) {
+    const QString option = badSlot     ? QStringLiteral(" --slot")
+                           : badTo     ? QStringLiteral(" --to")
+                           : badDryRun ? QStringLiteral(" --dry-run")
+                                       : QStringLiteral(" --nearest");
     return Usage("このコマンドでは使えないオプションです", "option not valid for this command",
                  name + option);
   }
@@ -129,6 +156,7 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   r.Slot = slot;
   r.DryRun = dryRun;
   r.Nearest = nearest;
+  r.To = to;
   return {r, {}};
 }
 
@@ -139,16 +167,24 @@ QString UsageText() {
       "  zantle-cli export CARD OUT.png [--slot N]\n"
       "  zantle-cli import CARD IN.png [--slot N] [--dry-run] [--nearest]\n"
       "  zantle-cli preview CARD OUT.gif\n"
+      "  zantle-cli convert CARD OUT [--to raw|gme|vgs]\n"
+      "  zantle-cli extract CARD OUT.mcs\n"
+      "  zantle-cli insert CARD SAVE [--dry-run]\n"
       "  zantle-cli --help | --version\n"
       "\n"
-      "CARD はメモリーカードイメージ (.PS, .MCD) です。PNG と GIF の名前が - のときは\n"
-      "標準入力 (import) か標準出力 (export, preview) を使います。\n"
-      "CARD is a memory card image (.PS, .MCD). A PNG or GIF named - is standard\n"
-      "input (import) or standard output (export, preview).\n"
+      "CARD はメモリーカードイメージです。生のイメージ (.mcd, .mcr, .ps, .srm など)、\n"
+      "DexDrive (.gme)、VGS (.mem, .vgs)、PSP・Vita (.vmp、読み込みのみ) を中身で見分けます。\n"
+      "PNG と GIF の名前が - のときは標準入力 (import) か標準出力 (export, preview) を\n"
+      "使います。\n"
+      "CARD is a memory card image: raw (.mcd, .mcr, .ps, .srm, ...), DexDrive (.gme),\n"
+      "VGS (.mem, .vgs) or PSP/Vita (.vmp, read only), told apart by their content.\n"
+      "A PNG or GIF named - is standard input (import) or standard output (export,\n"
+      "preview).\n"
       "\n"
       "コマンド / commands:\n"
-      "  info     カードのディレクトリと、ペイントデータのあるブロックを表示します。\n"
-      "           Lists the card's directory and the block that holds the paint save.\n"
+      "  info     カードの形式とディレクトリ、ペイントデータのあるブロックを表示します。\n"
+      "           Shows the card's container, its directory and the block that holds\n"
+      "           the paint save.\n"
       "  export   矢印をインデックスカラーの PNG に書き出します。--slot がなければ 8 個を\n"
       "           スロット順に横に並べた 256 x 32 の画像、あれば 32 x 32 の画像です。\n"
       "           Writes the arrows as an indexed PNG: all eight side by side in slot\n"
@@ -168,10 +204,23 @@ QString UsageText() {
       "           a smaller picture at the top-left (the rest kept).\n"
       "  preview  プレビューのアニメーション (16 コマ、110 ms、繰り返し) を GIF に書き出します。\n"
       "           Writes the preview animation (16 frames of 110 ms, looping) as a GIF.\n"
+      "  convert  カードを別の形式のファイルに書き出します。形式は OUT の拡張子で決まり、\n"
+      "           --to で指定もできます。.vmp には書き出せません (署名を作れません)。\n"
+      "           Writes the card in another container, chosen by OUT's extension or by\n"
+      "           --to. A .vmp is never written: its signature cannot be made here.\n"
+      "  extract  ペイントデータを単体セーブとして書き出します。OUT が .mcs ならディレクトリ\n"
+      "           情報とブロック、拡張子がなければブロックだけ (生のセーブ) です。\n"
+      "           Writes the paint save as a single save: .mcs (its directory frame and\n"
+      "           block), or the raw save (the block alone) when OUT has no extension.\n"
+      "  insert   単体セーブ (.mcs か生のセーブ) のペイントデータをカードに入れます。カードの\n"
+      "           ペイントデータを置き換えるか、なければ最初の空きブロックに入れます。\n"
+      "           Puts the paint save of a single save (.mcs or raw save) into the card:\n"
+      "           over the card's own paint save, or into its first free block.\n"
       "\n"
       "オプション / options:\n"
       "  --slot N    矢印スロット / arrow slot 0-7:\n"
       "              0 ←(1P)  1 ↓(1P)  2 ↑(1P)  3 →(1P)  4 ←(2P)  5 ↓(2P)  6 ↑(2P)  7 →(2P)\n"
+      "  --to KIND   convert の形式 / the container convert writes: raw, gme, vgs\n"
       "  --dry-run   確認だけしてカードは書き換えません / check and report, write nothing\n"
       "  --nearest   import: 近い色に合わせて読みます / take each colour as the nearest\n"
       "              editor colour\n"

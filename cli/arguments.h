@@ -8,18 +8,22 @@
 #include <optional>
 
 #include "cli/messages.h"
+#include "core/container.h"
 
 namespace zantle::cli {
 
-enum class CommandKind { Help, Version, Info, Export, Import, Preview };
+enum class CommandKind { Help, Version, Info, Export, Import, Preview, Convert, Extract, Insert };
 
 struct Request {
   CommandKind Kind = CommandKind::Help;
   QString CardPath;
-  QString ImagePath;        // the PNG of export and import, the GIF of preview
-  std::optional<int> Slot;  // export and import: one arrow slot 0-7; none: all eight
-  bool DryRun = false;      // import: check and report, write nothing
-  bool Nearest = false;     // import: any colours, each taken as the nearest editor colour
+  // The second file: the PNG of export and import, the GIF of preview, OUT of
+  // convert and extract, SAVE of insert.
+  QString ImagePath;
+  std::optional<int> Slot;          // export and import: one arrow slot 0-7; none: all eight
+  bool DryRun = false;              // import, insert: check and report, write nothing
+  bool Nearest = false;             // import: any colours, each taken as the nearest editor colour
+  std::optional<ContainerKind> To;  // convert: the container asked for by --to
 };
 
 struct ParsedArguments {
@@ -30,9 +34,9 @@ struct ParsedArguments {
 
 // Parses the arguments after the program name. "-h"/"--help" anywhere asks for
 // the help; options may stand before or after the files, "--slot N" or
-// "--slot=N"; "--" ends the options. `raw` holds the same arguments as the system
-// gave them: a file argument whose bytes do not survive Qt's decoding is refused
-// (exit 1), so that no other file is opened or written in its place.
+// "--slot=N", "--to raw|gme|vgs" or "--to=..."; "--" ends the options. `raw` holds the same
+// arguments as the system gave them: a file argument whose bytes do not survive Qt's decoding is
+// refused (exit 1), so that no other file is opened or written in its place.
 ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>& raw = {});
 // The arguments as the system gave them, decoded by QFile::decodeName.
 ParsedArguments ParseArguments(const QList<QByteArray>& raw);

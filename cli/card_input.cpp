@@ -3,30 +3,64 @@
 #include <memory>
 
 #include "cli/input_file.h"
+#include "core/card_container.h"
 #include "core/card_file.h"
 
 namespace zantle::cli {
 
-std::optional<Failure> ReadCard(const QString& path, CardUse use, CardBytes& card) {
+QString ContainerLabel(ContainerKind kind) {
+  const ContainerFacts& facts = FactsOf(kind);
+  QStringList extensions;
+  for (const QString& e : facts.Extensions) extensions << QChar('.') + e;
+  // Raw cards go by many names; the three most common stand for them all.
+  if (kind == ContainerKind::Raw) {
+    extensions = extensions.mid(0, 2) << QStringLiteral(".ps …");
+  }
+  return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(facts.Name),
+                                       extensions.join(QStringLiteral(", ")));
+}
+
+std::optional<Failure> ReadCard(const QString& path, CardUse use, CardContainer& container,
+                                CardBytes& card) {
   auto buffer = std::make_unique<CardBytes>();
-  const ReadOutcome read = ReadCardFile(path, *buffer);
+  CardContainer found;
+  const ContainerReadOutcome read = ReadContainerFile(path, found, *buffer);
+  if (read.Cut) {
+    return Failure{
+        QStringLiteral("%1 形式のカードイメージが途中で切れています")
+            .arg(QString::fromLatin1(FactsOf(read.Kind).Name)),
+        QStringLiteral("%1 card image cut short").arg(QString::fromLatin1(FactsOf(read.Kind).Name)),
+        QStringLiteral("%1 (%2 / %3 bytes)")
+            .arg(path)
+            .arg(read.BytesRead)
+            .arg(ContainerFileSize(read.Kind))};
+  }
   if (!read.Ok) return ReadFailure(path, {read.Fault, read.SystemError});
-  const bool whole = read.BytesRead == kCardSize;
-  if (use == CardUse::Rewrite && (!whole || read.Longer)) {
-    // Rewriting a shorter or longer file as 131072 bytes would change bytes
-    // outside the arrows (or cut off the rest of a larger image).
-    const QString size = read.Longer
-                             ? QStringLiteral("131072 バイトより長い / longer than 131072 bytes")
-                             : QStringLiteral("%1 bytes").arg(read.BytesRead);
-    return Failure{"カードイメージの大きさが 131072 バイトではありません",
-                   "not a 131072-byte card image", path + " (" + size + ")"};
+  const qint64 size = ContainerFileSize(found.Kind);
+  // A raw file is read up to the largest container; Longer then says nothing
+  // about the card, the byte count does.
+  const bool longer = read.Longer || read.BytesRead > size;
+  if (use == CardUse::Rewrite && (read.BytesRead != size || longer)) {
+    // Rewriting a shorter or longer file as one card would change bytes outside
+    // the arrows (or cut off the rest of a larger file).
+    const QString got = longer
+                            ? QStringLiteral("%1 バイトより長い / longer than %1 bytes").arg(size)
+                            : QStringLiteral("%1 bytes").arg(read.BytesRead);
+    return Failure{QStringLiteral("カードイメージの大きさが %1 バイトではありません").arg(size),
+                   QStringLiteral("not a %1-byte card image").arg(size), path + " (" + got + ")"};
   }
-  if (use == CardUse::Listing && !whole) {
+  if (use == CardUse::Listing && read.BytesRead < size) {
     return Failure{"カードイメージより短いファイルです", "shorter than a card image",
-                   QStringLiteral("%1 (%2 / 131072 bytes)").arg(path).arg(read.BytesRead)};
+                   QStringLiteral("%1 (%2 / %3 bytes)").arg(path).arg(read.BytesRead).arg(size)};
   }
+  container = std::move(found);
   card = *buffer;
   return std::nullopt;
+}
+
+std::optional<Failure> ReadCard(const QString& path, CardUse use, CardBytes& card) {
+  CardContainer container;
+  return ReadCard(path, use, container, card);
 }
 
 std::optional<Failure> LocatePaintSave(const CardBytes& card, const QString& path, int& block) {
@@ -35,6 +69,23 @@ std::optional<Failure> LocatePaintSave(const CardBytes& card, const QString& pat
     return Failure{"ペイントデータが見つかりませんでした。", "no paint save on this card", path};
   }
   return std::nullopt;
+}
+
+std::optional<Failure> RequireCardImage(const CardBytes& card, const QString& path,
+                                        ContainerKind kind) {
+  if (card[0] == 'M' && card[1] == 'C') return std::nullopt;
+  return Failure{"メモリーカードのイメージではありません (カードの先頭に MC がありません)",
+                 "not a memory card image (no \"MC\" where the card begins)",
+                 path + " (" + ContainerLabel(kind) + ")"};
+}
+
+std::optional<Failure> RequireWritable(ContainerKind kind, const QString& path) {
+  if (FactsOf(kind).Writable) return std::nullopt;
+  return Failure{
+      "PSP・Vita のカードには書き込めません (本体の署名が合わなくなり、本体が読み込まなくなります)",
+      "a PSP/Vita card is not written: its signature would no longer match and the console "
+      "would refuse it",
+      path};
 }
 
 }  // namespace zantle::cli

@@ -1,4 +1,4 @@
-// The four commands of zantle-cli. Each returns the process exit code and prints
+// The commands of zantle-cli. Each returns the process exit code and prints
 // its own results and errors.
 #pragma once
 
@@ -12,6 +12,9 @@ namespace zantle::cli {
 int RunInfo(const Request& request);
 int RunExport(const Request& request);
 int RunImport(const Request& request);
+int RunConvert(const Request& request);
+int RunExtract(const Request& request);
+int RunInsert(const Request& request);
 // `appDir` is the folder of the palette files, ending in a separator.
 int RunPreview(const Request& request, const QString& appDir);
 

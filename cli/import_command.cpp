@@ -65,18 +65,21 @@ std::optional<Failure> NearestPictures(const QByteArray& bytes, const QString& p
 
 }  // namespace
 
-// Replaces the arrows of the imported slots and writes the card through a
-// temporary file that is synced and renamed over it (keeping its mode, owner and
-// group); every other byte of the card stays as it was. With --dry-run,
+// Replaces the arrows of the imported slots and writes the card, in its own
+// container, through a temporary file that is synced and renamed over it (keeping
+// its mode, owner and group); every other byte of the file stays as it was. A
+// PSP/Vita card is refused. With --dry-run,
 // or when nothing changes, the card file is not written. Every check is made
 // before the card is written, so a refusal leaves the card untouched.
 int RunImport(const Request& request) {
   CardBytes card;
+  CardContainer container;
   int block = 0;
   QByteArray png;
   std::vector<Picture> pictures;
   ArrowSet arrows;
-  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, card);
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, container, card);
+  if (!failure) failure = RequireWritable(container.Kind, request.CardPath);
   if (!failure) failure = LocatePaintSave(card, request.CardPath, block);
   if (!failure) failure = ReadPicture(request.ImagePath, png);
   if (!failure) {
@@ -107,7 +110,7 @@ int RunImport(const Request& request) {
   if (changedTotal == 0) return kExitOk;
 
   EncodeArrows(arrows, block, card);
-  const WriteOutcome written = WriteCardFile(request.CardPath, card);
+  const WriteOutcome written = WriteContainerFile(request.CardPath, container, card);
   if (!written.Ok) {
     PrintFailure(
         WriteFailure(request.CardPath, {written.Fault, written.SystemError}, WrittenFile::Card));

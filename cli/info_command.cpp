@@ -4,17 +4,22 @@
 
 namespace zantle::cli {
 
-// Prints one tab-separated line a directory frame, then the paint save's block.
-// A card without the paint save is still listed (exit 0); a file shorter than a
-// card is refused (exit 1). Names and titles are shown through Printable, so that
-// each block keeps its one line whatever bytes the card holds.
+// Prints the card's container, one tab-separated line a directory frame, then the
+// paint save's block. A card without the paint save is still listed (exit 0); a
+// file shorter than a card, or one whose card does not begin with "MC", is refused
+// (exit 1). Names and titles are shown through Printable, so that each block keeps
+// its one line whatever bytes the card holds.
 int RunInfo(const Request& request) {
   CardBytes card;
-  if (const auto failure = ReadCard(request.CardPath, CardUse::Listing, card)) {
+  CardContainer container;
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Listing, container, card);
+  if (!failure) failure = RequireCardImage(card, request.CardPath, container.Kind);
+  if (failure) {
     PrintFailure(*failure);
     return kExitFailure;
   }
   QString out = QStringLiteral("カード / card: %1\n").arg(Printable(request.CardPath));
+  out += QStringLiteral("形式 / container: %1\n").arg(ContainerLabel(container.Kind));
   out += QStringLiteral("ブロック / block\t状態 / state\tセーブ名 / save name\tタイトル / title\n");
   for (const DirectoryEntry& e : ReadDirectory(card)) {
     out += QStringLiteral("%1\t%2\t%3\t%4\n")

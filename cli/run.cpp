@@ -25,6 +25,12 @@ int Run(const QList<QByteArray>& args, const QString& appDir) {
       return RunImport(request);
     case CommandKind::Preview:
       return RunPreview(request, appDir);
+    case CommandKind::Convert:
+      return RunConvert(request);
+    case CommandKind::Extract:
+      return RunExtract(request);
+    case CommandKind::Insert:
+      return RunInsert(request);
   }
   return kExitUsage;
 }

@@ -221,6 +221,8 @@ void PutFrame(CardBytes& card, int f, std::uint32_t state, const QByteArray& nam
 // line breaks escaped: one header line, one line per block.
 TEST_F(HostileInputTest, InfoKeepsOneLinePerBlockWhateverTheNamesHold) {
   CardBytes card{};
+  card[0] = 'M';
+  card[1] = 'C';
   for (int f = 1; f <= 15; ++f) PutFrame(card, f, 0xA0, {});
   PutFrame(card, 2, 0x51, "BISLPM-86252paint");
   const QByteArray title("A\tB\nC\x1b[31mD\x07");
@@ -233,12 +235,12 @@ TEST_F(HostileInputTest, InfoKeepsOneLinePerBlockWhateverTheNamesHold) {
   const CliRun run = RunCli({"info", path});
   ASSERT_TRUE(Exited(run, 0));
   const QStringList lines = run.Out.split('\n');
-  ASSERT_EQ(19, lines.size()) << run.Out.toStdString();
+  ASSERT_EQ(20, lines.size()) << run.Out.toStdString();
   EXPECT_TRUE(lines[0].endsWith("two\\nlines.ps")) << lines[0].toStdString();
   EXPECT_EQ(
       QString("2\t使用中(先頭) / in use (first)\tBISLPM-86252paint\tA\\tB\\nC\\x1b[31mD\\x07"),
-      lines[3])
-      << lines[3].toStdString();
+      lines[4])
+      << lines[4].toStdString();
 }
 
 TEST_F(HostileInputTest, InfoRefusesAFileShorterThanACard) {

@@ -51,14 +51,16 @@ TEST(CliInfoTest, ListsEveryFrameWithTitlesAndTheHighestPaintSave) {
       {10, "10\t不明 / unknown (0x12345678)\t\t"},
       {15, "15\t空き / free\t\t"},
   };
-  ASSERT_EQ(19, lines.size()) << run.Out.toStdString();  // card, heading, 15 frames, save, ""
-  for (const auto& e : expected) EXPECT_EQ(e.line, lines[1 + e.block]);
-  EXPECT_EQ("ペイントデータ / paint save: ブロック / block 7", lines[17]);
+  // card, container, heading, 15 frames, save, ""
+  ASSERT_EQ(20, lines.size()) << run.Out.toStdString();
+  EXPECT_EQ("形式 / container: raw (.mcd, .mcr, .ps …)", lines[1]);
+  for (const auto& e : expected) EXPECT_EQ(e.line, lines[2 + e.block]);
+  EXPECT_EQ("ペイントデータ / paint save: ブロック / block 7", lines[18]);
 }
 
 TEST(CliInfoTest, ReportsACardWithoutPaintSaveAndRefusesAMissingCard) {
   Workspace ws;
-  const CliRun none = RunCli({"info", ws.WriteCard("other.ps", MakeCard(0))});
+  const CliRun none = RunCli({"info", ws.WriteCard("other.ps", MakeMcCard(0))});
   ASSERT_TRUE(Exited(none, 0));
   EXPECT_TRUE(none.Out.contains("paint save: なし / none")) << none.Out.toStdString();
 

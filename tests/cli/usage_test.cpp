@@ -57,7 +57,7 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithAReasonAndAHint) {
 
 TEST(CliUsageTest, DoubleDashLetsAFileNameBeginWithADash) {
   Workspace ws;
-  const CardBytes card = MakeCard(2);
+  const CardBytes card = MakeMcCard(2);
   WriteAll(ws.Path("-card.ps"), ToBytes(card));
   QProcess process;
   process.setWorkingDirectory(ws.Path(""));

@@ -1,0 +1,126 @@
+// The commands that move a card or its paint save between files: convert,
+// extract and insert.
+#include "cli/card_input.h"
+#include "cli/commands.h"
+#include "cli/output_file.h"
+#include "cli/single_save.h"
+#include "core/card_container.h"
+#include "core/card_file.h"
+
+namespace zantle::cli {
+namespace {
+
+int Report(const std::optional<Failure>& failure) {
+  if (!failure) return kExitOk;
+  PrintFailure(*failure);
+  return kExitFailure;
+}
+
+// The container convert writes: --to, else OUT's extension.
+std::optional<Failure> TargetContainer(const Request& request, ContainerKind& kind) {
+  const std::optional<ContainerKind> named =
+      request.To ? request.To : ContainerOfName(request.ImagePath);
+  if (!named) {
+    return Failure{"書き出す形式がわかりません。--to raw, gme, vgs のどれかを付けてください",
+                   "cannot tell the container from OUT's name; give --to raw, gme or vgs",
+                   request.ImagePath};
+  }
+  if (!FactsOf(*named).Writable) {
+    return Failure{
+        "PSP・Vita の .vmp には書き出せません (本体の署名はこのプログラムでは作れません)",
+        "cannot write a PSP/Vita .vmp: its signature can only be made with the "
+        "console maker's key",
+        request.ImagePath};
+  }
+  kind = *named;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Writes the card in the container chosen by --to or OUT's extension: the same
+// header when it stays in its container, a new one otherwise. Never over CARD.
+int RunConvert(const Request& request) {
+  auto card = std::make_unique<CardBytes>();
+  CardContainer container;
+  ContainerKind kind = ContainerKind::Raw;
+  std::optional<Failure> failure = TargetContainer(request, kind);
+  if (!failure) failure = ReadCard(request.CardPath, CardUse::Listing, container, *card);
+  if (!failure) failure = RequireCardImage(*card, request.CardPath, container.Kind);
+  if (!failure) {
+    const QByteArray bytes = WrapCard(ConvertContainer(container, kind, *card), *card);
+    failure = WriteOutputFile(request.ImagePath, bytes, request.CardPath);
+  }
+  return Report(failure);
+}
+
+// Writes the paint save as a single save: ".mcs" or, without an extension, raw.
+int RunExtract(const Request& request) {
+  const std::optional<SaveFormat> format = SaveFormatOfName(request.ImagePath);
+  if (!format) {
+    return Report(Failure{"単体セーブの形式がわかりません。OUT は .mcs か拡張子なしにしてください",
+                          "unknown single-save format: name OUT .mcs, or give it no extension "
+                          "for a raw save",
+                          request.ImagePath});
+  }
+  auto card = std::make_unique<CardBytes>();
+  int block = 0;
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::ReadOnly, *card);
+  if (!failure) failure = LocatePaintSave(*card, request.CardPath, block);
+  if (!failure) {
+    failure =
+        WriteOutputFile(request.ImagePath, MakeSingleSave(*card, block, *format), request.CardPath);
+  }
+  return Report(failure);
+}
+
+// Puts the paint save of a single save into the card, in the card's own
+// container. Every check is made before the card is written, so a refusal leaves
+// it untouched; with --dry-run it is never written.
+int RunInsert(const Request& request) {
+  auto card = std::make_unique<CardBytes>();
+  CardContainer container;
+  PaintSave save;
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, container, *card);
+  if (!failure) failure = RequireWritable(container.Kind, request.CardPath);
+  if (!failure) failure = RequireCardImage(*card, request.CardPath, container.Kind);
+  if (!failure) failure = ReadPaintSave(request.ImagePath, save);
+  std::optional<Placement> where;
+  if (!failure) {
+    where = PlacePaintSave(*card);
+    if (!where) {
+      failure = Failure{"カードに空きブロックがありません (削除済みのセーブは上書きしません)",
+                        "no free block on the card (a deleted save is never overwritten)",
+                        request.CardPath};
+    }
+  }
+  if (failure) return Report(failure);
+
+  const QString plan =
+      where->Replaces ? QStringLiteral(
+                            "ブロック / block %1: カードのペイントデータを置き換えます / replaces "
+                            "the card's paint save\n")
+                            .arg(where->Block)
+                      : QStringLiteral(
+                            "ブロック / block %1: 空きブロックに新しく入れます / goes into this "
+                            "free block\n")
+                            .arg(where->Block);
+  if (request.DryRun) {
+    PrintOut(plan + QStringLiteral("確認のみ、カードは書き換えていません / dry run, card not "
+                                   "written\n"));
+    return kExitOk;
+  }
+  const QByteArray before = WrapCard(container, *card);
+  PutPaintSave(*card, *where, save);
+  NoteDirectoryChange(container, *card, where->Block, !where->Replaces);
+  const QByteArray after = WrapCard(container, *card);
+  if (after == before) return kExitOk;
+  const WriteOutcome written = WriteContainerFile(request.CardPath, container, *card);
+  if (!written.Ok) {
+    return Report(
+        WriteFailure(request.CardPath, {written.Fault, written.SystemError}, WrittenFile::Card));
+  }
+  return kExitOk;
+}
+
+}  // namespace zantle::cli

@@ -1,0 +1,122 @@
+#include "cli/single_save.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+#include "cli/card_directory.h"
+#include "cli/input_file.h"
+
+namespace zantle::cli {
+namespace {
+
+constexpr int kSaveBlocks = 15;
+constexpr int kMaxSaveFile = kFrameSize + kSaveBlocks * kBlockSize;
+constexpr int kNameOffset = 10;
+constexpr char kRegion[] = "BI";  // the paint save's region: Japan
+
+std::uint32_t FrameState(const CardBytes& card, int frame) {
+  const std::uint8_t* f = card.data() + kFrameSize * frame;
+  return f[0] | f[1] << 8 | f[2] << 16 | std::uint32_t{f[3]} << 24;
+}
+
+// The file name's extension, lower case; empty when it has none.
+QString Suffix(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const qsizetype dot = name.lastIndexOf(QChar('.'));
+  return dot <= 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+Failure NotPaintSave(const QString& path, const QString& what) {
+  return {"ペイントデータのセーブではありません", "not the paint save",
+          QStringLiteral("%1 (%2)").arg(path, what)};
+}
+
+bool NamesPaintSave(const QByteArray& name) {
+  const Signature sig = kPaintSignature;
+  return name.size() >= 2 + kSignatureSize &&
+         std::memcmp(name.constData() + 2, sig.data(), kSignatureSize) == 0;
+}
+
+}  // namespace
+
+std::optional<SaveFormat> SaveFormatOfName(const QString& path) {
+  if (path == kStandardStream) return SaveFormat::Raw;
+  const QString suffix = Suffix(path);
+  if (suffix.isEmpty() && !QFileInfo(path).fileName().endsWith(QChar('.'))) return SaveFormat::Raw;
+  if (suffix == QStringLiteral("mcs") || suffix == QStringLiteral("ps1")) return SaveFormat::Mcs;
+  return std::nullopt;
+}
+
+QByteArray MakeSingleSave(const CardBytes& card, int block, SaveFormat format) {
+  QByteArray bytes;
+  if (format == SaveFormat::Mcs) {
+    bytes.append(reinterpret_cast<const char*>(card.data() + kFrameSize * block), kFrameSize);
+  }
+  bytes.append(reinterpret_cast<const char*>(card.data() + kBlockSize * block), kBlockSize);
+  return bytes;
+}
+
+std::optional<Failure> ReadPaintSave(const QString& path, PaintSave& save) {
+  QFile file;
+  FileError error = OpenRegularFile(path, file);
+  QByteArray bytes;
+  bool longer = false;
+  if (!error.Failed()) error = ReadAtMost(file, kMaxSaveFile, bytes, longer);
+  if (error.Failed()) return ReadFailure(path, error);
+
+  const qsizetype size = bytes.size();
+  const bool mcs = size % kBlockSize == kFrameSize;
+  const qsizetype blocks = (size - (mcs ? kFrameSize : 0)) / kBlockSize;
+  if (longer || (size % kBlockSize != 0 && !mcs) || blocks < 1) {
+    return Failure{"単体セーブではありません (.mcs か生のセーブの大きさではありません)",
+                   "not a single save (neither an .mcs nor a raw save by its size)",
+                   QStringLiteral("%1 (%2 bytes)").arg(path).arg(longer ? kMaxSaveFile + 1 : size)};
+  }
+  if (blocks != 1) {
+    return Failure{"セーブが 1 ブロックではありません", "the save is not one block",
+                   QStringLiteral("%1 (%2 blocks)").arg(path).arg(blocks)};
+  }
+  const QByteArray block = bytes.right(kBlockSize);
+  if (mcs) {
+    const QByteArray name = bytes.mid(kNameOffset, 20);
+    if (!NamesPaintSave(name)) {
+      const qsizetype end = name.indexOf('\0');
+      return NotPaintSave(path, QStringLiteral("name ") + QString::fromLatin1(name.left(end)));
+    }
+  } else if (!NamesPaintSave(QFileInfo(path).fileName().toLatin1())) {
+    // A raw save carries its name only in its file name.
+    return NotPaintSave(path, QStringLiteral("a raw save is named after it, BISLPM-86252paint"));
+  }
+  if (!block.startsWith("SC")) return NotPaintSave(path, QStringLiteral("no \"SC\" at its start"));
+  save.Block = block;
+  return std::nullopt;
+}
+
+std::optional<Placement> PlacePaintSave(const CardBytes& card) {
+  const int own = FindPaintSave(card, kPaintSignature);
+  if (own >= 1) return Placement{own, true};
+  for (int frame = 1; frame <= kSaveBlocks; ++frame) {
+    if (FrameState(card, frame) == kStateFree) return Placement{frame, false};
+  }
+  return std::nullopt;
+}
+
+void PutPaintSave(CardBytes& card, const Placement& where, const PaintSave& save) {
+  std::memcpy(card.data() + kBlockSize * where.Block, save.Block.constData(), kBlockSize);
+  if (where.Replaces) return;
+  std::uint8_t* frame = card.data() + kFrameSize * where.Block;
+  std::memset(frame, 0, kFrameSize);
+  frame[0] = kStateFirst;
+  frame[5] = kBlockSize >> 8;  // size 0x2000, little-endian
+  frame[8] = 0xFF;             // no next block
+  frame[9] = 0xFF;
+  std::memcpy(frame + kNameOffset, kRegion, 2);
+  const Signature sig = kPaintSignature;
+  std::memcpy(frame + kNameOffset + 2, sig.data(), kSignatureSize);
+  std::uint8_t check = 0;
+  for (int i = 0; i < kFrameSize - 1; ++i) check ^= frame[i];
+  frame[kFrameSize - 1] = check;
+}
+
+}  // namespace zantle::cli
