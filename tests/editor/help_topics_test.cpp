@@ -143,5 +143,27 @@ TEST(ShippedHelpTest, ThePictureCommandsHaveATopicThatSearchFinds) {
   }
 }
 
+// The cards topic names every container the editor opens, what a save does to a
+// PSP/Vita card, and how to bring a card back to the handheld; search finds it.
+TEST(ShippedHelpTest, TheCardsTopicNamesEveryContainerAndTheWayBackToTheHandheld) {
+  QFile file(testing::SourceDir() + "/data/Zantle.html");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<HelpTopic> topics = HelpTopicsOf(QString::fromUtf8(file.readAll()));
+  const auto cards = std::find_if(topics.begin(), topics.end(),
+                                  [](const HelpTopic& t) { return t.Anchor == "files"; });
+  ASSERT_NE(cards, topics.end());
+  for (const char* words :
+       {".PS", ".MCD", ".MCR", ".SRM", ".VMC", ".VM1", ".GME", ".MEM", ".VGS", ".VMP", "署名",
+        "Zantle は署名しません", ".mcd", "convert", "extract", "insert", "拡張子を付けずに"}) {
+    EXPECT_TRUE(cards->Text.contains(QString::fromUtf8(words))) << words;
+  }
+  for (const char* query : {"VMP", "DexDrive", "携帯機 戻す"}) {
+    const QList<HelpTopic> found = FindHelpTopics(topics, QString::fromUtf8(query));
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const HelpTopic& t) {
+      return t.Anchor == "files";
+    })) << query;
+  }
+}
+
 }  // namespace
 }  // namespace zantle
