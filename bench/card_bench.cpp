@@ -1,11 +1,13 @@
 // The card rows: finding the paint save, unpacking and packing the arrows, opening a
-// card file into the shown window and saving it.
+// card file (raw and in each container) into the shown window and saving it.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "bench/fixtures.h"
+#include "core/card_container.h"
 #include "core/card_image.h"
 #include "editor/document_store.h"
 #include "ui/main_window.h"
@@ -56,6 +58,47 @@ void Open(benchmark::State& st) {
   }
 }
 BENCHMARK(Open)->Name("Card/Open")->Unit(benchmark::kMicrosecond);
+
+// The same open of a card inside a container: the template's card behind a header
+// (the program's own for DexDrive and VGS, the magic alone for PSP/Vita), told
+// apart by content and taken apart before the paint save is looked for.
+void OpenContainer(benchmark::State& st, ContainerKind kind) {
+  EditorWindow* editor = SharedWindow();
+  if (editor == nullptr) return st.SkipWithError("the main window could not be started");
+  QFile source(ProgramDir() + QStringLiteral("emptymc.dat"));
+  if (!source.open(QIODevice::ReadOnly)) return st.SkipWithError("no card to put in a container");
+  auto card = std::make_unique<CardBytes>();
+  const QByteArray bytes = source.read(kCardSize);
+  std::copy(bytes.begin(), bytes.end(), card->begin());
+  QByteArray header = MakeContainerHeader(kind, *card);
+  if (kind == ContainerKind::PspVita) header.replace(0, 4, QByteArray("\0PMV", 4));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.") + FactsOf(kind).Extensions.front());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(WrapCard({kind, header}, *card)) < 0) {
+    return st.SkipWithError("the container file could not be written");
+  }
+  file.close();
+  const std::size_t messages = editor->Script.Messages.size();
+  for (auto _ : st) {
+    LoadPaintFile(*editor->State, *editor->Window, path);
+    RunPendingRepaints();
+  }
+  const bool opened = editor->Script.Messages.size() == messages &&
+                      editor->State->CurrentPath == path && editor->State->Container.Kind == kind;
+  // The rows after this one save the document as a raw card.
+  editor->State->Container = CardContainer{};
+  if (!opened) st.SkipWithError("the card was not opened in its container");
+}
+BENCHMARK_CAPTURE(OpenContainer, DexDrive, ContainerKind::DexDrive)
+    ->Name("Card/Open/DexDrive")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OpenContainer, Vgs, ContainerKind::Vgs)
+    ->Name("Card/Open/VGS")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OpenContainer, PspVita, ContainerKind::PspVita)
+    ->Name("Card/Open/PSPVita")
+    ->Unit(benchmark::kMicrosecond);
 
 // SavePaint to the document's own path: pack the arrows, write a temporary file,
 // flush it to disk and rename it over the card.
