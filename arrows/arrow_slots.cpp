@@ -1,8 +1,11 @@
 #include "arrows/arrow_slots.h"
 
+#include <memory>
+
 #include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
+#include "core/card_image.h"
 
 namespace zantle {
 namespace {
@@ -23,6 +26,7 @@ void GetArrow(AppState& state, Shell& shell, int slot) {
   ArrowToCanvas(state, state.CurrentArrow);
   MarkCanvasUnchanged(state);
   RedrawCanvas(state, shell);
+  DrawSlotMarks(state, shell);
 }
 
 // SET: the canvas into the slot; no undo step.
@@ -30,6 +34,8 @@ void SetArrow(AppState& state, Shell& shell, int slot) {
   state.CurrentArrow = slot;
   CanvasToArrow(state, state.CurrentArrow);
   DrawArrowThumb(state, shell, state.CurrentArrow);
+  DrawSlotMarks(state, shell);
+  shell.ShowStatus(QStringLiteral("矢印「%1」にSETしました。").arg(SlotName(slot)));
 }
 
 }  // namespace
@@ -58,6 +64,25 @@ void DrawArrowThumb(AppState&, Shell& shell, int slot) {
 
 void DrawArrowList(AppState& state, Shell& shell) {
   for (int slot = 0; slot < kSlots; ++slot) DrawArrowThumb(state, shell, slot);
+  DrawSlotMarks(state, shell);
+}
+
+unsigned SlotsDifferingFromCard(const AppState& state) {
+  const int block = FindPaintSave(state);
+  if (block == -1) return 0;
+  // The card's pictures are unpacked rather than the slots packed: both are exact
+  // (codes 14 and 15 included), and this needs no copy of the card.
+  auto onCard = std::make_unique<std::array<Picture, kSlots>>();
+  DecodeArrows(state.CardImage, block, *onCard);
+  unsigned differing = 0;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if ((*onCard)[slot] != state.Arrows[slot]) differing |= 1u << slot;
+  }
+  return differing;
+}
+
+void DrawSlotMarks(const AppState& state, Shell& shell) {
+  shell.ShowSlotMarks(state.CurrentArrow, SlotsDifferingFromCard(state));
 }
 
 void EnterGetMode(AppState& state, Shell& shell) {

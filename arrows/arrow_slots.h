@@ -23,7 +23,17 @@ void ArrowToCanvas(AppState& state, int slot);
 void CanvasToArrow(AppState& state, int slot);
 // Asks the window to repaint the thumbnail of `slot` from Arrows.
 void DrawArrowThumb(AppState& state, Shell& shell, int slot);
+// Every thumbnail, then the slot marks.
 void DrawArrowList(AppState& state, Shell& shell);
+
+// The slots whose picture differs from the card image's (the card as last read or
+// saved), bit s for slot s; 0 when the card holds no paint save. Reads the state
+// only; costs one unpacking of the card's arrows.
+unsigned SlotsDifferingFromCard(const AppState& state);
+// Asks the window to mark the thumbnail of the slot the canvas came from
+// (CurrentArrow) and each slot that differs from the card. Called after a GET, a
+// SET, a save and whenever the whole list is drawn.
+void DrawSlotMarks(const AppState& state, Shell& shell);
 
 // Toolbox buttons 5 and 8, before the toolbox bookkeeping of SelectTool. Arming one
 // mode while the other is armed first puts PreviousTool back into CurrentTool.

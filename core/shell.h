@@ -66,6 +66,9 @@ class Shell {
   virtual void RefreshView() = 0;
   // Slot s of Arrows changed: repaint its thumbnail.
   virtual void RepaintThumb(int slot) = 0;
+  // Mark the thumbnail of `currentSlot` (the slot the canvas came from) and each
+  // slot whose bit is set in `changedSlots` (its picture differs from the card).
+  virtual void ShowSlotMarks(int currentSlot, unsigned changedSlots) = 0;
   // Show the red pick frame around thumbnail `slot`, or hide it (slot -1), at once.
   virtual void ShowPickFrame(int slot) = 0;
   virtual void SetUndoEnabled(bool enabled) = 0;

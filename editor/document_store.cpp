@@ -137,9 +137,9 @@ bool RefusedTarget(const AppState& state, Shell& shell, const QString& target,
 void PresentArrows(AppState& state, Shell& shell) {
   ArrowToCanvas(state, 0);
   MarkCanvasUnchanged(state);
+  state.CurrentArrow = 0;  // before the list is drawn, which marks it
   DrawArrowList(state, shell);
   RedrawCanvas(state, shell);
-  state.CurrentArrow = 0;
 }
 
 enum class LoadResult {
@@ -345,6 +345,8 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   // The file holds the slots only. A canvas whose picture is one of them has
   // nothing unsaved left; drawing that no slot has stays unsaved work.
   if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
+  DrawSlotMarks(state, shell);
+  shell.ShowStatus(QStringLiteral("「%1」に保存しました。").arg(QFileInfo(target).fileName()));
   return SaveResult::Saved;
 }
 

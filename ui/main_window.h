@@ -27,6 +27,7 @@ class HighlightFrame;
 class HoverStatus;
 class PictureBox;
 class PreviewWindow;
+class SlotMark;
 class Swatch;
 
 inline constexpr int kClientWidth = 466;
@@ -61,6 +62,7 @@ class MainWindow : public QMainWindow, public Shell {
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override;
   void RefreshView() override;
   void RepaintThumb(int slot) override;
+  void ShowSlotMarks(int currentSlot, unsigned changedSlots) override;
   void ShowPickFrame(int slot) override;
   void SetUndoEnabled(bool enabled) override;
   void SetRedoEnabled(bool enabled) override;
@@ -134,8 +136,10 @@ class MainWindow : public QMainWindow, public Shell {
   PictureBox* palette_ = nullptr;           // the 14 swatches the pens are chosen from
   std::array<PictureBox*, kSlots> thumbs_{};
   std::array<PictureBox*, kToolCount> toolButtons_{};
-  HighlightFrame* pickFrame_ = nullptr;      // over the pressed thumbnail
-  HighlightFrame* toolHighlight_ = nullptr;  // over the current tool's button
+  HighlightFrame* pickFrame_ = nullptr;               // over the pressed thumbnail
+  SlotMark* currentSlotMark_ = nullptr;               // under the slot the canvas came from
+  std::array<SlotMark*, kSlots> changedSlotMarks_{};  // beside slots that differ from the card
+  HighlightFrame* toolHighlight_ = nullptr;           // over the current tool's button
   Swatch* cursorColourSwatch_ = nullptr;
   Swatch* leftPenSwatch_ = nullptr;
   Swatch* rightPenSwatch_ = nullptr;

@@ -148,6 +148,19 @@ void MainWindow::BuildArrowList(QWidget* client) {
     thumbs_[slot] = thumb;
     RepaintThumb(slot);
   }
+  // The marks, hidden until the first document shows: a bar under the thumbnail,
+  // a square just right of it (clear of the pick frame), nearer it than the next.
+  currentSlotMark_ = new SlotMark(arrowListFrame_, SlotMark::Kind::Current);
+  currentSlotMark_->setObjectName(QStringLiteral("slotMarkCurrent"));
+  currentSlotMark_->move(8, 16 + kSide + 2);
+  currentSlotMark_->hide();
+  for (int slot = 0; slot < kSlots; ++slot) {
+    auto* mark = new SlotMark(arrowListFrame_, SlotMark::Kind::Changed);
+    mark->setObjectName(QStringLiteral("slotMarkChanged%1").arg(slot));
+    mark->move(8 + 40 * slot + kSide + 1, 16);
+    mark->hide();
+    changedSlotMarks_[slot] = mark;
+  }
   pickFrame_ = new HighlightFrame(arrowListFrame_);
   pickFrame_->setObjectName(QStringLiteral("shpArrow"));
   pickFrame_->move(8, 16);

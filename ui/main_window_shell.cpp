@@ -55,6 +55,18 @@ void MainWindow::RepaintThumb(int slot) {
   thumbs_[slot]->SetImage(PictureImage(state_.Arrows[slot]));
 }
 
+void MainWindow::ShowSlotMarks(int currentSlot, unsigned changedSlots) {
+  if (currentSlot >= 0 && currentSlot < kSlots) {
+    currentSlotMark_->move(thumbs_[currentSlot]->x(), currentSlotMark_->y());
+    currentSlotMark_->show();
+  } else {
+    currentSlotMark_->hide();
+  }
+  for (int slot = 0; slot < kSlots; ++slot) {
+    changedSlotMarks_[slot]->setVisible((changedSlots >> slot) & 1u);
+  }
+}
+
 void MainWindow::ShowPickFrame(int slot) {
   if (slot >= 0 && slot < kSlots) {
     pickFrame_->move(thumbs_[slot]->pos());

@@ -41,4 +41,25 @@ void HighlightFrame::paintEvent(QPaintEvent*) {
   painter.fillRect(w - b, b, b, h - 2 * b, red);
 }
 
+SlotMark::SlotMark(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (kind == Kind::Current) {
+    setFixedSize(32, 3);
+    setToolTip(QStringLiteral("編集中の矢印（最後にGETまたはSETした矢印）"));
+  } else {
+    setFixedSize(5, 6);
+    setToolTip(QStringLiteral("カードに保存されていない変更があります"));
+  }
+}
+
+void SlotMark::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (kind_ == Kind::Current) {
+    painter.fillRect(rect(), QColor(0x00, 0x00, 0x80));
+    return;
+  }
+  painter.fillRect(rect(), Qt::black);
+  painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0xFF, 0x80, 0x00));
+}
+
 }  // namespace zantle

@@ -34,4 +34,21 @@ class HighlightFrame : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// The marks of the arrow list: a navy bar (#000080, 32 x 3) under the thumbnail of
+// the slot the canvas came from, and an orange mark (#FF8000 in a black border,
+// 5 x 6) beside each slot whose picture differs from the card. Each has a tooltip
+// that says what it means.
+class SlotMark : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Kind { Current, Changed };
+  SlotMark(QWidget* parent, Kind kind);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Kind kind_;
+};
+
 }  // namespace zantle

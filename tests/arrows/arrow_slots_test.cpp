@@ -211,3 +211,30 @@ TEST_F(ArrowSlots, DrawArrowListRepaintsEverySlotInOrder) {
 
 }  // namespace
 }  // namespace zantle::testing
+
+namespace zantle::testing {
+namespace {
+
+// A slot differs from the card by any pixel, codes 14 and 15 included; a card
+// without the paint save has nothing to differ from.
+TEST(SlotsDifferingFromCard, ComparesEachSlotWithTheCardsPicture) {
+  auto state = MakeState();
+  state->CardImage = MakeCard(7);
+  DecodeArrows(*state, 7);
+  EXPECT_EQ(SlotsDifferingFromCard(*state), 0u);
+  state->Arrows[2][PixelIndex(31, 31)] ^= 0x0F;
+  state->Arrows[7][PixelIndex(0, 0)] = state->Arrows[7][PixelIndex(0, 0)] == 15 ? 14 : 15;
+  EXPECT_EQ(SlotsDifferingFromCard(*state), (1u << 2) | (1u << 7));
+
+  RecordingShell shell;
+  state->CurrentArrow = 4;
+  DrawArrowList(*state, shell);
+  EXPECT_EQ(shell.MarkedSlot, 4);
+  EXPECT_EQ(shell.ChangedSlots, (1u << 2) | (1u << 7));
+
+  state->CardImage[kFrameSize * 7 + 12] ^= 1;  // the save's name no longer matches
+  EXPECT_EQ(SlotsDifferingFromCard(*state), 0u);
+}
+
+}  // namespace
+}  // namespace zantle::testing

@@ -56,6 +56,9 @@ class RecordingShell : public Shell {
   bool Busy = false;
   int Refreshes = 0;
   std::vector<int> ThumbRepaints;
+  int MarkedSlot = -1;        // the slot the canvas came from, as last marked
+  unsigned ChangedSlots = 0;  // the slots marked as differing from the card
+  int SlotMarkCalls = 0;
   int PickFrame = -1;
   std::vector<int> PickFrames;
   bool UndoEnabled = false;
@@ -74,6 +77,11 @@ class RecordingShell : public Shell {
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override;
   void RefreshView() override { ++Refreshes; }
   void RepaintThumb(int slot) override { ThumbRepaints.push_back(slot); }
+  void ShowSlotMarks(int currentSlot, unsigned changedSlots) override {
+    MarkedSlot = currentSlot;
+    ChangedSlots = changedSlots;
+    ++SlotMarkCalls;
+  }
   void ShowPickFrame(int slot) override;
   void SetUndoEnabled(bool enabled) override { UndoEnabled = enabled; }
   void SetRedoEnabled(bool enabled) override { RedoEnabled = enabled; }
