@@ -103,6 +103,23 @@ void EnterSetMode(AppState& state, Shell& shell) {
   shell.ShowStatus(PickTargetText());
 }
 
+void CancelArmedMode(AppState& state, Shell& shell) {
+  if (!state.GetMode && !state.SetMode) return;
+  const bool wasGet = state.GetMode;
+  const auto isModeTool = [](int tool) { return tool == kToolGet || tool == kToolSet; };
+  if (isModeTool(state.CurrentTool)) {
+    // The mode's own button twice in a row leaves a mode tool as the previous one
+    // too: freehand comes back then, so that the canvas draws again.
+    state.CurrentTool = isModeTool(state.PreviousTool) ? kToolFreehand : state.PreviousTool;
+  }
+  state.GetMode = false;
+  state.SetMode = false;
+  shell.ShowPickFrame(-1);
+  shell.MarkCurrentTool();
+  shell.ShowStatus(wasGet ? QStringLiteral("GETを取り消しました。")
+                          : QStringLiteral("SETを取り消しました。"));
+}
+
 void ThumbDoubleClick(AppState& state, Shell& shell, int slot) {
   if (IsSlot(slot)) GetArrow(state, shell, slot);
 }

@@ -40,6 +40,12 @@ void DrawSlotMarks(const AppState& state, Shell& shell);
 void EnterGetMode(AppState& state, Shell& shell);
 void EnterSetMode(AppState& state, Shell& shell);
 
+// Esc: disarms an armed GET or SET, hides the pick frame and says so in the status
+// bar. The tool that was current before the mode comes back, as when the other
+// mode is chosen; a drawing tool chosen while the mode was armed stays current.
+// Nothing happens while neither mode is armed.
+void CancelArmedMode(AppState& state, Shell& shell);
+
 // Events of thumbnail `slot`; the button and the pointer position are not looked at.
 // A double-click makes a GET whatever is armed. A press and release make a GET or
 // SET only while a mode is armed; the release then disarms and returns CurrentTool

@@ -72,11 +72,21 @@ void PaintFreehand(AppState& state, Cell cell, ColourIndex pen) {
   state.Canvas[PixelIndex(cell.x, cell.y)] = pen;
 }
 
+// What a press on the canvas says while GET or SET waits for a thumbnail.
+QString ArmedPressText(const AppState& state) {
+  return state.GetMode
+             ? QStringLiteral(
+                   "GETの途中です。矢印一覧をクリックするか、Escキーで取り消してください。")
+             : QStringLiteral(
+                   "SETの途中です。矢印一覧をクリックするか、Escキーで取り消してください。");
+}
+
 }  // namespace
 
 void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
   if (state.GetMode || state.SetMode || button == 0 || !InCanvas(cell.x, cell.y)) {
     state.PressAccepted = false;
+    if (button != 0 && (state.GetMode || state.SetMode)) shell.ShowStatus(ArmedPressText(state));
     return;
   }
   // A press while another button holds a gesture ends that gesture first.

@@ -8,9 +8,9 @@
 namespace zantle {
 
 // `button`: the one button pressed (kLeftButton, kRightButton, kMiddleButton).
-// Ignored (no snapshot, PressAccepted false) while GET or SET is armed and for a
-// cell outside 0-31. An accepted press ends any gesture still in progress, pushes
-// one undo snapshot and starts a new gesture for CurrentTool.
+// Ignored (no snapshot, PressAccepted false) while GET or SET is armed, when the
+// status bar says so, and for a cell outside 0-31. An accepted press ends any gesture still in
+// progress, pushes one undo snapshot and starts a new gesture for CurrentTool.
 void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button);
 // `buttons`: every button held (0 for a plain hover move). A cell outside 0-31 is
 // ignored entirely; otherwise the cursor readout comes first. Draws only for a

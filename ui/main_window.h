@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow, public Shell {
   // Asks about unsaved work (each question once); a stop keeps the window open. Asks nothing
   // after Exit went on, nor for the close that an agreed session end brings.
   void closeEvent(QCloseEvent* event) override;
+  // Esc disarms GET or SET (main_window_keys.cpp).
+  void keyPressEvent(QKeyEvent* event) override;
   // Brings the focus back to the anchor check box (main_window_focus.cpp).
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -238,3 +238,45 @@ TEST(SlotsDifferingFromCard, ComparesEachSlotWithTheCardsPicture) {
 
 }  // namespace
 }  // namespace zantle::testing
+
+namespace zantle::testing {
+namespace {
+
+// Esc gives back the tool before the mode; a drawing tool chosen meanwhile stays;
+// a mode button pressed twice gives freehand. Nothing armed: nothing happens.
+TEST(CancelArmedMode, DisarmsAndGivesBackADrawingTool) {
+  const struct {
+    bool get;
+    int current;
+    int previous;
+    int after;
+  } cases[] = {
+      {true, kToolGet, kToolCircle, kToolCircle},
+      {false, kToolSet, kToolFill, kToolFill},
+      {true, kToolLine, kToolGet, kToolLine},
+      {false, kToolSet, kToolSet, kToolFreehand},
+  };
+  for (const auto& c : cases) {
+    auto state = MakeState();
+    RecordingShell shell;
+    (c.get ? state->GetMode : state->SetMode) = true;
+    state->CurrentTool = c.current;
+    state->PreviousTool = c.previous;
+    shell.PickFrame = 3;
+    CancelArmedMode(*state, shell);
+    EXPECT_FALSE(state->GetMode || state->SetMode);
+    EXPECT_EQ(state->CurrentTool, c.after);
+    EXPECT_EQ(state->PreviousTool, c.previous);
+    EXPECT_EQ(shell.PickFrame, -1);
+    EXPECT_EQ(shell.MarkCalls, 1);
+    EXPECT_EQ(shell.Status, c.get ? "GETを取り消しました。" : "SETを取り消しました。");
+
+    RecordingShell unarmed;
+    CancelArmedMode(*state, unarmed);
+    EXPECT_EQ(unarmed.MarkCalls, 0);
+    EXPECT_TRUE(unarmed.Status.isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace zantle::testing
