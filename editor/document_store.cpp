@@ -314,8 +314,13 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
     const std::optional<ContainerKind> named = ContainerOfName(target);
     if (RefusedTarget(state, shell, target, named)) return SaveResult::Failed;
     // The name's own extension wins over the filter entry: "x.gme" is a DexDrive
-    // file whichever entry was selected.
-    container = ConvertContainer(state.Container, named.value_or(chosen->Container), *card);
+    // file whichever entry was selected. The document's own file accepted under
+    // its own container's entry is written back as Save writes it, whatever its
+    // name says: a raw card named ".gme" stays raw.
+    const bool ownFile =
+        chosen->Container == state.Container.Kind && SameFile(target, state.LastFilePath);
+    const ContainerKind kind = ownFile ? state.Container.Kind : named.value_or(chosen->Container);
+    container = ConvertContainer(state.Container, kind, *card);
   }
 
   const int block = FindPaintSave(*card, state.PaintSignature);

@@ -68,8 +68,10 @@ enum class SaveResult {
 // Writes the card back in its container, header byte for byte (asking for a name
 // when untitled). A PSP/Vita card is never written back: a box says why, then the
 // save dialog proposes a raw ".mcd" beside it. A name from the dialog picks the
-// container by its extension, else by the filter entry chosen; a new container
-// gets a new header, and later saves write the container of the new file.
+// container by its extension, else by the filter entry chosen (the document's own
+// file under its own container's entry stays in that container, whatever its
+// name); a new container gets a new header, and later saves write the container
+// of the new file.
 SaveResult SavePaint(AppState& state, Shell& shell);
 
 }  // namespace zantle

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "core/card_container.h"
 #include "editor/commands.h"
@@ -34,11 +35,13 @@ QString Extension(ContainerKind kind) {
   return FactsOf(kind).Extensions.front();
 }
 
-// A header as a real file may carry it: a DexDrive comment written, VGS and PSP/Vita
-// headers as made. Whatever is in it must come back unchanged.
+// A header as a real file may carry it: a DexDrive comment written, a stray byte in
+// the reserved part of a VGS header, a PSP/Vita header as made. Whatever is in it
+// must come back unchanged.
 QByteArray WornHeader(ContainerKind kind, const CardBytes& card) {
   QByteArray header = NoteHeader(kind, card);
   if (kind == ContainerKind::DexDrive) header.replace(0x40, 9, "my arrows");
+  if (kind == ContainerKind::Vgs) header[0x20] = 'Q';
   return header;
 }
 
@@ -324,6 +327,40 @@ TEST_F(ContainerDocumentTest, SaveAsNameExtensionWinsOverTheChosenEntry) {
     EXPECT_EQ(c.written, state_->Container.Kind);
     EXPECT_EQ(ContainerFileSize(c.written), ReadAll(target).size());
   }
+}
+
+// Save As onto the document's own file under its own container's entry writes it
+// back as Save would, even when its name says another container; picking another
+// entry (or another file of that name) converts.
+TEST_F(ContainerDocumentTest, SaveAsOntoItsOwnMislabelledFileKeepsTheContainer) {
+  const auto card = std::make_unique<CardBytes>(MakeMcCard(kBlock, 16));
+  const struct {
+    const char* name;
+    ContainerKind from;
+    std::optional<ContainerKind> entry;  // nothing: the one selected when the dialog opens
+    ContainerKind written;
+  } cases[] = {
+      {"raw.gme", ContainerKind::Raw, std::nullopt, ContainerKind::Raw},
+      {"vgs.gme", ContainerKind::Vgs, std::nullopt, ContainerKind::Vgs},
+      {"vgs.mcd", ContainerKind::Vgs, std::nullopt, ContainerKind::Vgs},
+      {"raw2.gme", ContainerKind::Raw, ContainerKind::DexDrive, ContainerKind::DexDrive},
+      {"vgs2.mcd", ContainerKind::Vgs, ContainerKind::Raw, ContainerKind::Raw},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray header = WornHeader(c.from, *card);
+    const QString path = Write(c.name, header + ToBytes(*card));
+    LoadPaintFile(*state_, shell_, path);
+    ASSERT_EQ(path, state_->CurrentPath);
+    const CardBytes edited = Edit(*card, 4);
+    shell_.SaveFiles = {path};
+    if (c.entry) shell_.SaveKinds = {*c.entry};
+    CommandSaveAs(*state_, shell_);
+    EXPECT_EQ(c.written, state_->Container.Kind);
+    const QByteArray written = c.written == c.from ? header : NoteHeader(c.written, edited);
+    EXPECT_EQ(written + ToBytes(edited), ReadAll(path));
+  }
+  EXPECT_TRUE(shell_.Messages.empty());
 }
 
 // The dialog proposes the document's file, also after a cancelled Save As; nothing
