@@ -8,6 +8,7 @@
 #include "canvas/flood_fill.h"
 #include "canvas/history.h"
 #include "canvas/surface.h"
+#include "canvas/symmetry.h"
 
 namespace zantle {
 namespace {
@@ -28,35 +29,45 @@ int Radius(Cell a, Cell b) {
 }
 
 // The figure of `tool` from DragStart to DragEnd on the actual-size surface, drawn
-// in `mode` with `colour`; a circle's inside takes the surface's fill colour when
-// `fill` is solid. A point marks a figure of no size (a == b).
+// in `mode` with `colour`, together with its mirror images under the gesture's
+// symmetry; a circle's inside takes the surface's fill colour when `fill` is solid.
+// A point marks a figure of no size (a == b). The whole group is united before it
+// is painted, so every pixel is painted once: in invert mode a pixel shared by a
+// figure and its mirror image shows inverted, and drawing the band again erases it.
 void DrawFigure(AppState& state, int tool, DrawMode mode, FillStyle fill, Rgb colour) {
   Surface& surface = state.ActualSizeSurface;
   surface.Mode = mode;
   surface.Fill = fill;
   const Cell a = state.DragStart;
   const Cell b = state.DragEnd;
+  Cover outline;
+  Cover inside;
   switch (tool) {
     case kToolLine:
-      DrawLine(surface, a, b, colour);
-      DrawPoint(surface, b, colour);
+      outline = LineCover(a, b) | PointCover(b);
       break;
     case kToolBox:
     case kToolFilledBox:
-      if (tool == kToolBox) {
-        DrawBoxOutline(surface, a, b, colour);
-      } else {
-        DrawFilledBox(surface, a, b, colour);
-      }
-      if (a == b) DrawPoint(surface, b, colour);
+      outline = tool == kToolBox ? BoxOutlineCover(a, b) : FilledBoxCover(a, b);
+      if (a == b) outline |= PointCover(b);
       break;
     case kToolCircle:
-    case kToolFilledCircle:
-      if (Radius(a, b) == 0) DrawPoint(surface, b, colour);
-      DrawCircle(surface, a, Radius(a, b), colour);
+    case kToolFilledCircle: {
+      const CircleCovers circle = CircleCover(a, Radius(a, b));
+      outline = circle.Outline;
+      if (Radius(a, b) == 0) outline |= PointCover(b);
+      if (fill == FillStyle::Solid) inside = circle.Inside;
       break;
+    }
     default:
       break;
+  }
+  outline = SymmetricCover(outline, state.GestureSymmetry);
+  PaintCover(surface, outline, colour);
+  // Every outline keeps its pen colour where a mirror image's inside overlaps it.
+  if (inside.any()) {
+    PaintCover(surface, SymmetricCover(inside, state.GestureSymmetry) & ~outline,
+               surface.FillColour);
   }
 }
 
@@ -66,10 +77,13 @@ void DrawBand(AppState& state, int tool) {
   DrawFigure(state, tool, DrawMode::Invert, FillStyle::Transparent, 0);
 }
 
+// One freehand cell and its mirror images, on the surface and in the canvas at once.
 void PaintFreehand(AppState& state, Cell cell, ColourIndex pen) {
   state.ActualSizeSurface.Mode = DrawMode::Copy;
-  DrawPoint(state.ActualSizeSurface, cell, DisplayColour(pen));
-  state.Canvas[PixelIndex(cell.x, cell.y)] = pen;
+  for (const Cell image : MirrorImagesOf(cell, state.GestureSymmetry)) {
+    DrawPoint(state.ActualSizeSurface, image, DisplayColour(pen));
+    state.Canvas[PixelIndex(image.x, image.y)] = pen;
+  }
 }
 
 // What a press on the canvas says while GET or SET waits for a thumbnail.
@@ -94,6 +108,7 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
   state.PressAccepted = true;
   state.GestureButton = button;
   state.GestureTool = state.CurrentTool;
+  state.GestureSymmetry = state.DrawSymmetry;
   state.DragStart = cell;
   state.DragEnd = cell;
   const ColourIndex pen = PenOf(state, button);
@@ -113,7 +128,7 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
       state.GestureOpen = true;
       break;
     case kToolFill:
-      FloodFill(state, shell, cell.x, cell.y, pen);
+      FloodFill(state, shell, cell.x, cell.y, pen, state.GestureSymmetry);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "canvas/canvas_view.h"
+#include "canvas/symmetry.h"
 
 namespace zantle {
 namespace {
@@ -11,10 +12,16 @@ constexpr std::int16_t kMarked = -1;
 
 }  // namespace
 
-void FloodFill(AppState& state, Shell& shell, int x, int y, ColourIndex pen) {
+void FloodFill(AppState& state, Shell& shell, int x, int y, ColourIndex pen, Symmetry symmetry) {
   if (!InCanvas(x, y)) return;
   state.FillMarks.fill(0);
-  FillSpread(state, x, y, state.Canvas[PixelIndex(x, y)]);
+  // The canvas is written only after every seed has marked its region. A seed whose
+  // region meets cells another seed already marked stops there, and loses nothing:
+  // those cells hold its own target code, so everything beyond them was marked from
+  // them already.
+  for (const Cell seed : MirrorImagesOf({x, y}, symmetry)) {
+    FillSpread(state, seed.x, seed.y, state.Canvas[PixelIndex(seed.x, seed.y)]);
+  }
   for (int i = 0; i < kPixels; ++i) {
     if (state.FillMarks[i] == kMarked) state.Canvas[i] = pen;
   }

@@ -1,27 +1,16 @@
 #include "canvas/surface.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstdlib>
 
 namespace zantle {
 namespace {
 
-// The surface pixels one figure covers. Figures first collect their pixels here and
-// then paint each of them once, whatever the algorithm visits twice.
-using Cover = std::bitset<kPixels>;
-
+// Figures first collect their pixels in a cover and then paint each of them once,
+// whatever the algorithm visits twice.
 void Mark(Cover& cover, long long x, long long y) {
   if (x >= 0 && x < kSide && y >= 0 && y < kSide) {
     cover.set(PixelIndex(static_cast<int>(x), static_cast<int>(y)));
-  }
-}
-
-void Paint(Surface& surface, const Cover& cover, Rgb colour) {
-  for (int i = 0; i < kPixels; ++i) {
-    if (!cover.test(i)) continue;
-    Rgb& pixel = surface.Pixels[i];
-    pixel = surface.Mode == DrawMode::Invert ? (~pixel & 0xFFFFFFu) : (colour & 0xFFFFFFu);
   }
 }
 
@@ -39,13 +28,13 @@ Cell ClampedToInt16(Cell c) {
   return {std::clamp(c.x, kInt16Min, kInt16Max), std::clamp(c.y, kInt16Min, kInt16Max)};
 }
 
-void DrawPoint(Surface& surface, Cell p, Rgb colour) {
+Cover PointCover(Cell p) {
   Cover cover;
   Mark(cover, p.x, p.y);
-  Paint(surface, cover, colour);
+  return cover;
 }
 
-void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour) {
+Cover LineCover(Cell a, Cell b) {
   a = ClampedToInt16(a);
   b = ClampedToInt16(b);
   Cover cover;
@@ -66,14 +55,14 @@ void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour) {
       y += sy;
     }
   }
-  Paint(surface, cover, colour);
+  return cover;
 }
 
-void DrawBoxOutline(Surface& surface, Cell a, Cell b, Rgb colour) {
-  if (a == b) return;
+Cover BoxOutlineCover(Cell a, Cell b) {
+  Cover cover;
+  if (a == b) return cover;
   const int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
   const int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-  Cover cover;
   for (int x = FirstInside(left); x <= LastInside(right); ++x) {
     Mark(cover, x, top);
     Mark(cover, x, bottom);
@@ -82,26 +71,27 @@ void DrawBoxOutline(Surface& surface, Cell a, Cell b, Rgb colour) {
     Mark(cover, left, y);
     Mark(cover, right, y);
   }
-  Paint(surface, cover, colour);
+  return cover;
 }
 
-void DrawFilledBox(Surface& surface, Cell a, Cell b, Rgb colour) {
-  if (a == b) return;
+Cover FilledBoxCover(Cell a, Cell b) {
   Cover cover;
+  if (a == b) return cover;
   for (int y = FirstInside(std::min(a.y, b.y)); y <= LastInside(std::max(a.y, b.y)); ++y) {
     for (int x = FirstInside(std::min(a.x, b.x)); x <= LastInside(std::max(a.x, b.x)); ++x) {
       Mark(cover, x, y);
     }
   }
-  Paint(surface, cover, colour);
+  return cover;
 }
 
-void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour) {
-  if (r <= 0) return;
+CircleCovers CircleCover(Cell centre, int r) {
+  CircleCovers covers;
+  if (r <= 0) return covers;
   r = std::min(r, kInt16Max - kInt16Min);
   centre = ClampedToInt16(centre);
   const long long cx = centre.x, cy = centre.y;
-  Cover outline;
+  Cover& outline = covers.Outline;
   // Per canvas row: the largest |dx| of an outline pixel on it, -1 for none.
   std::array<long long, kSide> halfWidth;
   halfWidth.fill(-1);
@@ -127,18 +117,46 @@ void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour) {
       err += 2 * (y - x) + 1;
     }
   }
-  Paint(surface, outline, colour);
-  if (surface.Fill != FillStyle::Solid) return;
   // The inside: on each row, what lies strictly between the outline's two runs.
-  Cover inside;
   for (int row = 0; row < kSide; ++row) {
     for (int col = 0; col < kSide; ++col) {
       if (std::llabs(col - cx) < halfWidth[row] && !outline.test(PixelIndex(col, row))) {
-        inside.set(PixelIndex(col, row));
+        covers.Inside.set(PixelIndex(col, row));
       }
     }
   }
-  Paint(surface, inside, surface.FillColour);
+  return covers;
+}
+
+void PaintCover(Surface& surface, const Cover& cover, Rgb colour) {
+  if (cover.none()) return;
+  for (int i = 0; i < kPixels; ++i) {
+    if (!cover.test(i)) continue;
+    Rgb& pixel = surface.Pixels[i];
+    pixel = surface.Mode == DrawMode::Invert ? (~pixel & 0xFFFFFFu) : (colour & 0xFFFFFFu);
+  }
+}
+
+void DrawPoint(Surface& surface, Cell p, Rgb colour) {
+  PaintCover(surface, PointCover(p), colour);
+}
+
+void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour) {
+  PaintCover(surface, LineCover(a, b), colour);
+}
+
+void DrawBoxOutline(Surface& surface, Cell a, Cell b, Rgb colour) {
+  PaintCover(surface, BoxOutlineCover(a, b), colour);
+}
+
+void DrawFilledBox(Surface& surface, Cell a, Cell b, Rgb colour) {
+  PaintCover(surface, FilledBoxCover(a, b), colour);
+}
+
+void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour) {
+  const CircleCovers circle = CircleCover(centre, r);
+  PaintCover(surface, circle.Outline, colour);
+  if (surface.Fill == FillStyle::Solid) PaintCover(surface, circle.Inside, surface.FillColour);
 }
 
 }  // namespace zantle

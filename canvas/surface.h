@@ -2,7 +2,14 @@
 // covered pixel the colour, invert complements its 24 bits. Every figure covers
 // each of its pixels exactly once, so drawing it twice in invert mode restores the
 // surface. Pixels outside 0-31 are clipped.
+//
+// Each figure is also available as its cover, the set of surface pixels it paints,
+// so that a group of figures (a line and its end point, a figure and its mirror
+// images) can be united first and painted once: in invert mode a pixel covered by
+// two figures of the group is then inverted once, not twice.
 #pragma once
+
+#include <bitset>
 
 #include "core/state.h"
 
@@ -15,15 +22,35 @@ inline constexpr int kInt16Min = -32768;
 inline constexpr int kInt16Max = 32767;
 Cell ClampedToInt16(Cell c);
 
-void DrawPoint(Surface& surface, Cell p, Rgb colour);
+// Surface pixels, bit x + 32 * y for pixel (x, y).
+using Cover = std::bitset<kPixels>;
+
+Cover PointCover(Cell p);
 // The line from a to b, a included and b left out (Bresenham); nothing when a == b.
-void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour);
+Cover LineCover(Cell a, Cell b);
 // Outline of the rectangle with corners a and b, both included; nothing when a == b.
-void DrawBoxOutline(Surface& surface, Cell a, Cell b, Rgb colour);
+Cover BoxOutlineCover(Cell a, Cell b);
 // The whole rectangle with corners a and b; nothing when a == b.
+Cover FilledBoxCover(Cell a, Cell b);
+// Circle of radius r around centre (midpoint circle): its outline, and on each row
+// what lies strictly between the outline's two runs. Both empty when r is 0.
+struct CircleCovers {
+  Cover Outline;
+  Cover Inside;
+};
+CircleCovers CircleCover(Cell centre, int r);
+
+// Paints every covered pixel once in the surface's draw mode: the colour in copy
+// mode, the complement of the pixel in invert mode.
+void PaintCover(Surface& surface, const Cover& cover, Rgb colour);
+
+// The figures painted at once.
+void DrawPoint(Surface& surface, Cell p, Rgb colour);
+void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour);
+void DrawBoxOutline(Surface& surface, Cell a, Cell b, Rgb colour);
 void DrawFilledBox(Surface& surface, Cell a, Cell b, Rgb colour);
-// Circle of radius r around centre (midpoint circle); with a solid fill style its
-// inside takes the surface's fill colour. Nothing when r is 0.
+// The circle's outline in `colour`; with a solid fill style its inside takes the
+// surface's fill colour. Nothing when r is 0.
 void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour);
 
 }  // namespace zantle

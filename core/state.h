@@ -68,6 +68,17 @@ struct Cell {
 // Mouse button bits of a press, move or release.
 enum MouseButton : unsigned { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
+// Symmetric drawing: while on, every drawing tool also applies its pixels mirrored
+// left to right (x -> 31 - x), top to bottom (y -> 31 - y), or, with both, four-fold.
+// The axes lie between columns 15 and 16 and between rows 15 and 16, so a pixel
+// and its mirror image are never the same pixel.
+struct Symmetry {
+  bool LeftRight = false;
+  bool TopBottom = false;
+  bool Any() const { return LeftRight || TopBottom; }
+  friend bool operator==(const Symmetry&, const Symmetry&) = default;
+};
+
 enum class DrawMode { Copy, Invert };
 enum class FillStyle { Transparent, Solid };
 
@@ -135,6 +146,7 @@ struct AppState {
   Cell DragStart;
   Cell DragEnd;
   std::array<std::int16_t, kPixels> FillMarks{};  // 0 or -1, byte x + 32 * y
+  Symmetry DrawSymmetry;  // the Edit menu's two symmetry items; both off at start
 
   // An open shape gesture: its band is on the surface in invert mode.
   bool GestureOpen = false;
@@ -144,6 +156,9 @@ struct AppState {
   // progress, or it was ended early) and the tool it draws with.
   unsigned GestureButton = 0;
   int GestureTool = kToolFreehand;
+  // DrawSymmetry as it was at the press: the whole gesture, its bands included,
+  // keeps it even when the menu item is switched while the button is held.
+  Symmetry GestureSymmetry;
 
   // Undo and redo history, oldest first; the top is the last element.
   std::deque<Snapshot> UndoStack;
