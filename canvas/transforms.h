@@ -7,6 +7,13 @@
 
 namespace zantle {
 
+// The canvas edits below, on a picture of their own: the same pixel work, returned
+// as a new picture. They touch no state (no canvas, history or surface), so that
+// the arrow set commands turn arrows exactly as the canvas turns.
+Picture TurnedLeft(const Picture& old);   // RotateLeft's picture
+Picture Turned180(const Picture& old);    // Rotate180's picture
+Picture TurnedRight(const Picture& old);  // RotateRight's picture
+
 void RotateLeft(AppState& state, Shell& shell);   // new(x, y) = old(31 - y, x)
 void Rotate180(AppState& state, Shell& shell);    // new(x, y) = old(31 - x, 31 - y)
 void RotateRight(AppState& state, Shell& shell);  // new(x, y) = old(y, 31 - x)

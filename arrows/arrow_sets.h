@@ -1,0 +1,37 @@
+// Making a whole set of arrows at once, from the Arrow menu: one player's four
+// directions from the canvas, and one player's four arrows copied to the other.
+// Both write slots as a SET does (Dirty set, thumbnails repainted) and, since a
+// SET cannot be undone, ask first, naming the slots they will overwrite. Neither
+// touches the canvas, the surface or the undo history.
+#pragma once
+
+#include "core/shell.h"
+#include "core/state.h"
+
+namespace zantle {
+
+// Where a slot's arrow points: slot mod 4 (1P slots 0-3, 2P slots 4-7).
+enum class Direction { Left = 0, Down = 1, Up = 2, Right = 3 };  // ←, ↓, ↑, →
+Direction DirectionOfSlot(int slot);
+
+// `picture`, taken as an arrow pointing like slot `from`, turned with the canvas
+// rotations until it points like slot `to`: a quarter turn left (RotateLeft) takes
+// ← to ↓, ↓ to →, → to ↑ and ↑ to ←; a half turn (Rotate180) takes ← to →.
+Picture TurnedToSlot(const Picture& picture, int from, int to);
+
+// The first slot of the player that `slot` belongs to: 0 for 1P, 4 for 2P.
+int PlayerFirstSlot(int slot);
+
+// "4方向を作成": the canvas is the arrow of slot CurrentArrow; each of that
+// player's four slots takes the canvas turned to its direction, and CurrentArrow's
+// own slot takes it as a SET does (so the canvas counts as unchanged afterwards).
+// Asks first ("作成" the default button); false when the user declined and nothing
+// was written.
+bool MakeFourDirections(AppState& state, Shell& shell);
+
+// "1Pの矢印を2Pにコピー" (`fromFirstSlot` 0) and "2Pの矢印を1Pにコピー" (4): slot
+// `fromFirstSlot` + d is copied to the other player's slot of direction d.
+// Asks first ("コピー" the default button); false when declined.
+bool CopyPlayerArrows(AppState& state, Shell& shell, int fromFirstSlot);
+
+}  // namespace zantle
