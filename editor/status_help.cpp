@@ -43,6 +43,32 @@ QString PictureCommandHelpText(PictureCommand command) {
   return {};
 }
 
+QString ArrowSetCommandHelpText(ArrowSetCommand command) {
+  switch (command) {
+    case ArrowSetCommand::MirrorLeftRight:
+      return QStringLiteral("左右対称に描く: 中央の縦線で折り返した位置にも描きます。");
+    case ArrowSetCommand::MirrorTopBottom:
+      return QStringLiteral("上下対称に描く: 中央の横線で折り返した位置にも描きます。");
+    case ArrowSetCommand::FourDirections:
+      return QStringLiteral(
+          "4方向を作成: キャンバスの絵を回転させ、同じプレイヤーの4つの矢印に書き込みます。");
+    case ArrowSetCommand::Copy1PTo2P:
+      return QStringLiteral("1Pの矢印を2Pにコピー: 1Pの4つの矢印を2Pの同じ向きに書き込みます。");
+    case ArrowSetCommand::Copy2PTo1P:
+      return QStringLiteral("2Pの矢印を1Pにコピー: 2Pの4つの矢印を1Pの同じ向きに書き込みます。");
+  }
+  return {};
+}
+
+QString SymmetryHelpText(Symmetry symmetry) {
+  if (symmetry.LeftRight && symmetry.TopBottom) {
+    return QStringLiteral("（上下左右対称: 軸は中央の縦横の線）");
+  }
+  if (symmetry.LeftRight) return QStringLiteral("（左右対称: 軸は中央の縦線）");
+  if (symmetry.TopBottom) return QStringLiteral("（上下対称: 軸は中央の横線）");
+  return {};
+}
+
 QString HoverText(const AppState& state, HoverArea area, int pointCode) {
   switch (area) {
     case HoverArea::Window:
@@ -54,7 +80,8 @@ QString HoverText(const AppState& state, HoverArea area, int pointCode) {
     case HoverArea::CursorXY:
       return QStringLiteral("カーソルの座標が表示されます。");
     case HoverArea::Draw:
-      return QStringLiteral("ボタンクリックで描画できます。");
+      return QStringLiteral("ボタンクリックで描画できます。") +
+             SymmetryHelpText(state.DrawSymmetry);
     case HoverArea::LeftPen:
       return ColourHelpText(state.PenColours[0]);
     case HoverArea::RightPen:

@@ -16,6 +16,17 @@ enum class PictureCommand { Copy, Paste, ImportImage, ExportImage };
 // What the status bar says while the pointer rests on the command's menu item.
 QString PictureCommandHelpText(PictureCommand command);
 
+// The commands that make a whole set of arrows quickly: the Edit menu's symmetry
+// modes and the Arrow menu. Their items' status tips.
+enum class ArrowSetCommand {
+  MirrorLeftRight,
+  MirrorTopBottom,
+  FourDirections,
+  Copy1PTo2P,
+  Copy2PTo1P
+};
+QString ArrowSetCommandHelpText(ArrowSetCommand command);
+
 // Areas of the main window that have a hover text.
 enum class HoverArea {
   Window,
@@ -28,8 +39,13 @@ enum class HoverArea {
   PointColour,
   ArrowList
 };
+// What the status help adds while symmetric drawing is on: which mode, and that the
+// axis is the centre line the zoomed view shows. Empty while both modes are off.
+QString SymmetryHelpText(Symmetry symmetry);
+
 // The status text for the pointer over `area`. `pointCode` is the number that the
-// colour-under-cursor label shows.
+// colour-under-cursor label shows. Over the canvas frame the text names the
+// symmetry modes that are on.
 QString HoverText(const AppState& state, HoverArea area, int pointCode);
 
 // A press on the palette picture at swatch (column 0-6, row 0-1) with the button

@@ -79,6 +79,26 @@ void BuildView(const Surface& surface, bool grid, QImage& view) {
   }
 }
 
+// The symmetry axes over the built view, within `area` only: columns kAxisFirst and
+// kAxisFirst + 1 for the left-right mode, the same rows for the top-bottom mode.
+void DrawAxes(Symmetry symmetry, QImage& view, const QRect& area) {
+  if (symmetry.LeftRight) {
+    for (int u = std::max(area.left(), kAxisFirst); u <= std::min(area.right(), kAxisFirst + 1);
+         ++u) {
+      for (int v = area.top(); v <= area.bottom(); ++v) {
+        reinterpret_cast<QRgb*>(view.scanLine(v))[u] = kAxisColour;
+      }
+    }
+  }
+  if (symmetry.TopBottom) {
+    for (int v = std::max(area.top(), kAxisFirst); v <= std::min(area.bottom(), kAxisFirst + 1);
+         ++v) {
+      std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(v)) + area.left(), area.width(),
+                  kAxisColour);
+    }
+  }
+}
+
 }  // namespace
 
 CanvasViewWidget::CanvasViewWidget(AppState& state, Shell& shell, QWidget* parent)
@@ -90,17 +110,20 @@ CanvasViewWidget::CanvasViewWidget(AppState& state, Shell& shell, QWidget* paren
 
 void CanvasViewWidget::Refresh() {
   const int size = state_.GridOn ? kGridViewSize : kViewSize;
-  if (view_.width() != size || shownGrid_ != state_.GridOn) {
+  if (view_.width() != size || shownGrid_ != state_.GridOn ||
+      !(shownSymmetry_ == state_.DrawSymmetry)) {
     if (view_.width() != size) view_ = QImage(size, size, QImage::Format_RGB32);
     BuildView(state_.ActualSizeSurface, state_.GridOn, view_);
+    DrawAxes(state_.DrawSymmetry, view_, view_.rect());
     shown_ = state_.ActualSizeSurface.Pixels;
     shownGrid_ = state_.GridOn;
+    shownSymmetry_ = state_.DrawSymmetry;
     setFixedSize(size, size);
     update();
     return;
   }
   // Only the cells that changed since the last refresh are built again and painted:
-  // on each row, the span from its first to its last changed cell.
+  // on each row, the span from its first to its last changed cell, axes included.
   QRegion changed;
   for (int y = 0; y < kSide; ++y) {
     int first = kSide;
@@ -113,7 +136,9 @@ void CanvasViewWidget::Refresh() {
     }
     if (last < 0) continue;
     BuildCells(state_.ActualSizeSurface, state_.GridOn, view_, y, first, last);
-    changed += QRect(kZoom * first, kZoom * y, kZoom * (last - first + 1), kZoom);
+    const QRect cells(kZoom * first, kZoom * y, kZoom * (last - first + 1), kZoom);
+    DrawAxes(state_.DrawSymmetry, view_, cells);
+    changed += cells;
   }
   shown_ = state_.ActualSizeSurface.Pixels;
   if (!changed.isEmpty()) update(changed);

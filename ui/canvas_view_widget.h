@@ -16,6 +16,12 @@ inline constexpr int kZoom = 9;
 inline constexpr int kViewSize = kSide * kZoom;      // 288
 inline constexpr int kGridViewSize = kViewSize + 1;  // 289, with the closing grid line
 
+// The symmetry axes while a mode is on: two view pixels wide, on the last pixel
+// of canvas column 15 and the first of column 16 (view columns 143 and 144; rows
+// the same), over the whole height or width, grid lines included.
+inline constexpr QRgb kAxisColour = 0xFFFF00FF;       // #FF00FF, apart from the grid's colours
+inline constexpr int kAxisFirst = kViewSize / 2 - 1;  // 143
+
 // The grid over a 289 x 289 view: opaque #FF0000 on the centre lines (u or v = 144),
 // opaque #000080 on the other lines (u or v a multiple of 9), transparent elsewhere.
 const QImage& GridOverlay();
@@ -26,8 +32,9 @@ class CanvasViewWidget : public QWidget {
   CanvasViewWidget(AppState& state, Shell& shell, QWidget* parent);
 
   // Brings the view up to state.ActualSizeSurface and sizes it by state.GridOn (288 or 289
-  // pixels square): only the cells that changed since the last refresh are built
-  // and painted again, all of them when the grid was switched. Reads the state only.
+  // pixels square), with the axes of state.DrawSymmetry over it: only the cells that
+  // changed since the last refresh are built and painted again, all of them when the
+  // grid or the symmetry modes were switched. Reads the state only.
   void Refresh();
   const QImage& View() const { return view_; }
 
@@ -43,6 +50,7 @@ class CanvasViewWidget : public QWidget {
   QImage view_;
   std::array<Rgb, kPixels> shown_{};  // the surface pixels as the view shows them
   bool shownGrid_ = false;            // whether the view shows the grid
+  Symmetry shownSymmetry_;            // the axes the view shows
 };
 
 }  // namespace zantle

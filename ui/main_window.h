@@ -157,6 +157,8 @@ class MainWindow : public QMainWindow, public Shell {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QAction* pasteAction_ = nullptr;
+  QAction* symmetryLeftRight_ = nullptr;  // "左右対称に描く(&M)", checkable
+  QAction* symmetryTopBottom_ = nullptr;  // "上下対称に描く(&Y)", checkable
   HoverStatus* hover_ = nullptr;
 
   QPointer<AboutBox> about_;

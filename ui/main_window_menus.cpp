@@ -1,7 +1,9 @@
 // The menu bar of the main window and what its items run.
 #include <QMenuBar>
 
+#include "arrows/arrow_sets.h"
 #include "canvas/history.h"
+#include "canvas/symmetry.h"
 #include "canvas/transforms.h"
 #include "editor/commands.h"
 #include "editor/status_help.h"
@@ -14,13 +16,15 @@ namespace zantle {
 namespace {
 
 // One menu item; an item without a name is a separator. The items added to the
-// original menus carry a status tip.
+// original menus carry a status tip. A checkable item flips its check mark before
+// `run` is called.
 struct MenuItem {
   const char* name;
   const char* caption;
   QKeySequence shortcut;
   std::function<void()> run;
   QString tip = {};
+  bool checkable = false;
 };
 
 void AddMenu(QMenuBar* bar, const char* name, const char* caption,
@@ -36,6 +40,7 @@ void AddMenu(QMenuBar* bar, const char* name, const char* caption,
     action->setObjectName(QLatin1String(item.name));
     action->setShortcut(item.shortcut);
     action->setStatusTip(item.tip);
+    action->setCheckable(item.checkable);
     QObject::connect(action, &QAction::triggered, menu, item.run);
   }
 }
@@ -57,6 +62,18 @@ void MainWindow::BuildMenus() {
     };
   };
   const MenuItem separator{nullptr, nullptr, {}, {}};
+  // The two symmetry items: the model takes the check marks as they are now.
+  const auto symmetry = [this] {
+    return [this] {
+      const Symmetry modes{symmetryLeftRight_->isChecked(), symmetryTopBottom_->isChecked()};
+      SetDrawSymmetry(state_, *this, modes);
+      ShowStatus(HoverText(state_, HoverArea::Draw, 0));
+    };
+  };
+  // An arrow set command; the answer it got does not matter here.
+  const auto arrows = [this](std::function<bool(AppState&, Shell&)> command) {
+    return [this, command] { command(state_, *this); };
+  };
 
   AddMenu(
       bar, "mnuFile", "ファイル(&F)",
@@ -97,8 +114,37 @@ void MainWindow::BuildMenus() {
            {"mnuEdit_Copy", "コピー(&C)", QKeySequence(Qt::CTRL | Qt::Key_C),
             [this] { CopyCanvas(); }, PictureCommandHelpText(PictureCommand::Copy)},
            {"mnuEdit_Paste", "貼り付け(&P)", QKeySequence(Qt::CTRL | Qt::Key_V),
-            [this] { PasteIntoCanvas(); }, PictureCommandHelpText(PictureCommand::Paste)}});
+            [this] { PasteIntoCanvas(); }, PictureCommandHelpText(PictureCommand::Paste)},
+           separator,
+           {"mnuEdit_MirrorLeftRight",
+            "左右対称に描く(&M)",
+            {},
+            symmetry(),
+            ArrowSetCommandHelpText(ArrowSetCommand::MirrorLeftRight),
+            true},
+           {"mnuEdit_MirrorTopBottom",
+            "上下対称に描く(&Y)",
+            {},
+            symmetry(),
+            ArrowSetCommandHelpText(ArrowSetCommand::MirrorTopBottom),
+            true}});
   AddMenu(bar, "mnuColor", "色(&C)", {{"mnuColor_ConvColor", "色変換(&C)", {}, edit(ConvColor)}});
+  AddMenu(bar, "mnuArrow", "矢印(&A)",
+          {{"mnuArrow_FourDirections",
+            "4方向を作成(&D)...",
+            {},
+            arrows(MakeFourDirections),
+            ArrowSetCommandHelpText(ArrowSetCommand::FourDirections)},
+           {"mnuArrow_Copy1PTo2P",
+            "1Pの矢印を2Pにコピー(&2)...",
+            {},
+            arrows([](AppState& state, Shell& shell) { return CopyPlayerArrows(state, shell, 0); }),
+            ArrowSetCommandHelpText(ArrowSetCommand::Copy1PTo2P)},
+           {"mnuArrow_Copy2PTo1P",
+            "2Pの矢印を1Pにコピー(&1)...",
+            {},
+            arrows([](AppState& state, Shell& shell) { return CopyPlayerArrows(state, shell, 4); }),
+            ArrowSetCommandHelpText(ArrowSetCommand::Copy2PTo1P)}});
   AddMenu(bar, "mnuHelp", "ヘルプ(&H)",
           {{"mnuHelp_Index", "目次(&I)", QKeySequence(Qt::Key_F1), [this] { OpenHelp(false); }},
            {"mnuHelp_SearchTopic", "トピックの検索(&F)", {}, [this] { OpenHelp(true); }},
@@ -110,6 +156,8 @@ void MainWindow::BuildMenus() {
   pasteAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Paste"));
   undoAction_->setEnabled(false);
   redoAction_->setEnabled(false);
+  symmetryLeftRight_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_MirrorLeftRight"));
+  symmetryTopBottom_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_MirrorTopBottom"));
 }
 
 void MainWindow::OpenHelp(bool search) {

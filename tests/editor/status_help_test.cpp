@@ -27,6 +27,27 @@ TEST(ToolHelpText, TextsOfChosenButtonsAndNoneOutside) {
   for (int t = 0; t < kToolCount; ++t) EXPECT_FALSE(ToolHelpText(t).isEmpty()) << t;
 }
 
+// Over the canvas frame the help names the symmetry modes that are on; no other
+// area's text changes with them.
+TEST(HoverText, TheCanvasFrameNamesTheSymmetryModes) {
+  auto state = MakeState();
+  const struct {
+    Symmetry symmetry;
+    const char* text;
+  } cases[] = {
+      {{false, false}, "ボタンクリックで描画できます。"},
+      {{true, false}, "ボタンクリックで描画できます。（左右対称: 軸は中央の縦線）"},
+      {{false, true}, "ボタンクリックで描画できます。（上下対称: 軸は中央の横線）"},
+      {{true, true}, "ボタンクリックで描画できます。（上下左右対称: 軸は中央の縦横の線）"},
+  };
+  for (const auto& c : cases) {
+    state->DrawSymmetry = c.symmetry;
+    EXPECT_EQ(HoverText(*state, HoverArea::Draw, 0), QString::fromUtf8(c.text));
+    EXPECT_EQ(HoverText(*state, HoverArea::ToolBox, 0),
+              QStringLiteral("クリックでツールを選択できます。"));
+  }
+}
+
 TEST(HoverText, AreasFollowPensPointAndArmedMode) {
   auto state = MakeState();
   state->PenColours = {9, 0};

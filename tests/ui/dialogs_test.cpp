@@ -357,5 +357,59 @@ TEST(CardDialogs, PickingAnEntryChangesTheProposedNamesExtension) {
   }
 }
 
+// The real question box: buttons named by the question, the Yes button the default
+// (Enter), Escape answering No. Standard texts where the question names none.
+TEST(QuestionBox, NamedButtonsKeepTheirAnswers) {
+  const struct {
+    QString yes, no;
+    Qt::Key key;
+    QStringList shown;
+    Answer answer;
+  } cases[] = {
+      {QStringLiteral("作成"),
+       QStringLiteral("キャンセル"),
+       Qt::Key_Return,
+       {QStringLiteral("作成"), QStringLiteral("キャンセル")},
+       Answer::Yes},
+      {QStringLiteral("コピー"),
+       QStringLiteral("キャンセル"),
+       Qt::Key_Escape,
+       {QStringLiteral("コピー"), QStringLiteral("キャンセル")},
+       Answer::No},
+      {{}, {}, Qt::Key_Return, {}, Answer::Yes},
+  };
+  const auto dialogs = MakeWindowDialogs(nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.yes.toStdString());
+    Question question;
+    question.Title = QStringLiteral("4方向を作成");
+    question.Text = QStringLiteral("質問");
+    question.YesText = c.yes;
+    question.NoText = c.no;
+    QStringList shown;
+    QString defaultText;
+    // Answers the box once it is up, as a user would from the keyboard.
+    std::function<void()> answer = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return QTimer::singleShot(10, answer);
+      for (QAbstractButton* button : box->buttons()) shown << button->text();
+      defaultText = box->defaultButton()->text();
+      QTest::keyClick(box, c.key);
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_EQ(dialogs->Ask(question), c.answer);
+    shown.sort();
+    if (!c.shown.isEmpty()) {
+      QStringList want = c.shown;
+      want.sort();
+      EXPECT_EQ(shown, want);
+      EXPECT_EQ(defaultText, c.yes);
+    } else {
+      EXPECT_EQ(shown.size(), 2);
+      EXPECT_FALSE(shown.contains(QStringLiteral("作成")));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zantle::testing

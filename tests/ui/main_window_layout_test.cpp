@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <iterator>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/etched_frame.h"
@@ -149,13 +150,16 @@ TEST_F(LayoutTest, MenusInOrderWithShortcutsAndStates) {
       {"編集(&E)",
        {"!元に戻す(&U)\tCtrl+Z", "!やり直し(&E)\tCtrl+R", "-", "左90度回転(&L)", "180度回転(&O)",
         "右90度回転(&R)", "上下反転(&V)", "左右反転(&H)", "-", "左に1ドット移動", "右に1ドット移動",
-        "上に1ドット移動", "下に1ドット移動", "-", "コピー(&C)\tCtrl+C", "!貼り付け(&P)\tCtrl+V"}},
+        "上に1ドット移動", "下に1ドット移動", "-", "コピー(&C)\tCtrl+C", "!貼り付け(&P)\tCtrl+V",
+        "-", "左右対称に描く(&M)", "上下対称に描く(&Y)"}},
       {"色(&C)", {"色変換(&C)"}},
+      {"矢印(&A)",
+       {"4方向を作成(&D)...", "1Pの矢印を2Pにコピー(&2)...", "2Pの矢印を1Pにコピー(&1)..."}},
       {"ヘルプ(&H)", {"目次(&I)\tF1", "トピックの検索(&F)", "-", "バージョン情報(&V)"}},
   };
   const QList<QAction*> bar = window->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 4);
-  for (int m = 0; m < 4; ++m) {
+  ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(menus)));
+  for (int m = 0; m < bar.size(); ++m) {
     EXPECT_EQ(bar[m]->text(), QString::fromUtf8(menus[m].title));
     QStringList got;
     for (QAction* a : bar[m]->menu()->actions()) {
