@@ -18,8 +18,12 @@ Rgb SurfaceColour(int x, int y) {
   return (x * 8) << 16 | (y * 8) << 8 | 0x33;
 }
 
-// What the view must show at (u, v).
-Rgb ExpectedView(const Surface& surface, int u, int v, bool grid) {
+// What the view must show at (u, v): the symmetry axes over everything, then the
+// grid's lines, then the stretched surface.
+Rgb ExpectedView(const Surface& surface, int u, int v, bool grid, Symmetry axes = {}) {
+  if ((axes.LeftRight && (u == 143 || u == 144)) || (axes.TopBottom && (v == 143 || v == 144))) {
+    return 0xFF00FF;
+  }
   if (grid && (u == 144 || v == 144)) return 0xFF0000;
   if (grid && (u % 9 == 0 || v % 9 == 0)) return 0x000080;
   return surface.Pixels[PixelIndex(u / 9, v / 9)];
@@ -48,35 +52,42 @@ class CanvasViewTest : public ::testing::Test {
   CanvasViewWidget view;
 };
 
-TEST_F(CanvasViewTest, EveryViewPixelWithAndWithoutGrid) {
+TEST_F(CanvasViewTest, EveryViewPixelWithAndWithoutGridAndAxes) {
+  const Symmetry modes[] = {{false, false}, {true, false}, {false, true}, {true, true}};
   for (bool grid : {false, true, false}) {
-    state->GridOn = grid;
-    const QImage image = Rendered();
-    const int size = grid ? 289 : 288;
-    ASSERT_EQ(view.size(), QSize(size, size));
-    ASSERT_EQ(image.size(), QSize(size, size));
-    int wrong = 0;
-    for (int v = 0; v < size; ++v) {
-      for (int u = 0; u < size; ++u) {
-        const Rgb want = ExpectedView(state->ActualSizeSurface, u, v, grid);
-        if (At(image, u, v) != want && ++wrong <= 5) {
-          ADD_FAILURE() << "grid " << grid << " (" << u << ", " << v << ") " << std::hex
-                        << At(image, u, v) << " want " << want;
+    for (const Symmetry axes : modes) {
+      state->GridOn = grid;
+      state->DrawSymmetry = axes;
+      const QImage image = Rendered();
+      const int size = grid ? 289 : 288;
+      ASSERT_EQ(view.size(), QSize(size, size));
+      ASSERT_EQ(image.size(), QSize(size, size));
+      int wrong = 0;
+      for (int v = 0; v < size; ++v) {
+        for (int u = 0; u < size; ++u) {
+          const Rgb want = ExpectedView(state->ActualSizeSurface, u, v, grid, axes);
+          if (At(image, u, v) != want && ++wrong <= 5) {
+            ADD_FAILURE() << "grid " << grid << " axes " << axes.LeftRight << axes.TopBottom << " ("
+                          << u << ", " << v << ") " << std::hex << At(image, u, v) << " want "
+                          << want;
+          }
         }
       }
+      EXPECT_EQ(wrong, 0);
     }
-    EXPECT_EQ(wrong, 0);
   }
 }
 
 // A refresh builds only the cells that changed; after any run of changes (patches of
-// new colours, the grid switched now and then) the view is what a view built from
-// scratch shows.
+// new colours, the grid or the symmetry modes switched now and then) the view is what
+// a view built from scratch shows, axes included.
 TEST_F(CanvasViewTest, RefreshAfterChangesShowsWhatAWholeBuildShows) {
   std::mt19937 rng(20261213);
+  const Symmetry modes[] = {{true, false}, {true, true}, {false, true}, {false, false}};
   view.Refresh();
   for (int step = 0; step < 120; ++step) {
     if (step % 40 == 39) state->GridOn = !state->GridOn;
+    if (step % 25 == 5) state->DrawSymmetry = modes[(step / 25) % 4];
     const int x0 = rng() % kSide, y0 = rng() % kSide;
     const int x1 = std::min<int>(kSide - 1, x0 + rng() % 6),
               y1 = std::min<int>(kSide - 1, y0 + rng() % 6);
