@@ -165,5 +165,20 @@ TEST(ShippedHelpTest, TheCardsTopicNamesEveryContainerAndTheWayBackToTheHandheld
   }
 }
 
+// Searching the shipped help for the caption of a symmetry or Arrow menu item (its
+// access key left out) finds the topic on making a full set of arrows.
+TEST(ShippedHelpTest, TheArrowSetItemsLeadToTheirTopic) {
+  QFile file(testing::SourceDir() + "/data/Zantle.html");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<HelpTopic> topics = HelpTopicsOf(QString::fromUtf8(file.readAll()));
+  for (const char* caption : {"左右対称に描く", "上下対称に描く", "4方向を作成",
+                              "1Pの矢印を2Pにコピー", "2Pの矢印を1Pにコピー"}) {
+    const QList<HelpTopic> found = FindHelpTopics(topics, QString::fromUtf8(caption));
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const HelpTopic& t) {
+      return t.Anchor == "fullset";
+    })) << caption;
+  }
+}
+
 }  // namespace
 }  // namespace zantle
