@@ -35,6 +35,10 @@ const std::vector<Budget>& Budgets() {
       {"Canvas/ShapeDragMove2x", Measure::CpuTime, 100, "us", ""},
       {"Canvas/FreehandMove", Measure::CpuTime, 50, "us", ""},
       {"Canvas/FloodFillFullCanvas", Measure::CpuTime, 9, "us", ""},
+      // Symmetric drawing (both modes) keeps the budgets of the same rows without it.
+      {"Canvas/ShapeDragMoveSymmetric", Measure::CpuTime, 100, "us", ""},
+      {"Canvas/FreehandMoveSymmetric", Measure::CpuTime, 50, "us", ""},
+      {"Canvas/FloodFillSymmetric", Measure::CpuTime, 9, "us", ""},
       {"Canvas/RotateRight", Measure::CpuTime, 1.5, "us", ""},
       {"Canvas/MoveLeft", Measure::CpuTime, 1.6, "us", ""},
       {"Preview/BuildStrip", Measure::CpuTime, 90, "us", ""},
@@ -76,7 +80,7 @@ void BudgetReporter::Finalize() {
   std::ostream& out = GetOutputStream();
   out << "\nBudgets (median of the repetitions; times per operation):\n";
   char line[320];
-  std::snprintf(line, sizeof line, "  %-28s %-8s %12s %12s   %-10s %s\n", "row", "measure", "real",
+  std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %s\n", "row", "measure", "real",
                 "measured", "budget", "verdict");
   out << line;
   int missed = 0;
@@ -87,7 +91,7 @@ void BudgetReporter::Finalize() {
     const std::string limit = "< " + Figure(budget.Limit, budget.Unit);
     const auto found = rows_.find(budget.Row);
     if (found == rows_.end()) {
-      std::snprintf(line, sizeof line, "  %-28s %-8s %12s %12s   %-10s %s\n", budget.Row.c_str(),
+      std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %s\n", budget.Row.c_str(),
                     measure, "-", "-", limit.c_str(), "not run");
       out << line;
       continue;
@@ -117,7 +121,7 @@ void BudgetReporter::Finalize() {
       }
     }
     if (verdict != "ok") ++missed;
-    std::snprintf(line, sizeof line, "  %-28s %-8s %12s %12s   %-10s %s\n", budget.Row.c_str(),
+    std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %s\n", budget.Row.c_str(),
                   measure, budget.What == Measure::Counter ? "" : real.c_str(), figure.c_str(),
                   limit.c_str(), verdict.c_str());
     out << line;

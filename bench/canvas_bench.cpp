@@ -16,6 +16,10 @@
 namespace zantle::bench {
 namespace {
 
+// Symmetric drawing in both modes at once: every figure and band is mirrored
+// four-fold, and the view draws both axes.
+constexpr Symmetry kFourFold{true, true};
+
 // One mouse move of a drag with `tool`, pressed at `start` and moving over `path`
 // in turn, each move followed by the repaints it asked for, with the grid shown or
 // hidden, in the window on a screen of `ratio` device pixels per pixel. Every move
@@ -23,9 +27,10 @@ namespace {
 // that paints the cells of the path once more would leave nothing to paint: with
 // `newPenEachLap` the canvas starts empty, the press paints in code 6 and the left
 // pen then takes codes 5 and 6 in turn, one per lap of the path. The grid is hidden
-// afterwards.
+// afterwards. With `symmetry` the modes are on for the drag and off afterwards.
 void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int pathLength,
-               bool grid = false, qreal ratio = 1, bool newPenEachLap = false) {
+               bool grid = false, qreal ratio = 1, bool newPenEachLap = false,
+               Symmetry symmetry = {}) {
   EditorWindow* editor = SharedWindow(ratio);
   if (editor == nullptr) return st.SkipWithError("the main window could not be started");
   AppState& state = *editor->State;
@@ -33,6 +38,7 @@ void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int
   state.GetMode = false;
   state.SetMode = false;
   if (state.GridOn != grid) ToggleGrid(state, window);
+  state.DrawSymmetry = symmetry;
   state.CurrentTool = tool;
   if (newPenEachLap) {
     state.Canvas.fill(0);
@@ -51,6 +57,7 @@ void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int
     RunPendingRepaints();
   }
   CanvasRelease(state, window, path[moves % pathLength], kLeftButton);
+  state.DrawSymmetry = {};
   if (state.GridOn) ToggleGrid(state, window);
   RunPendingRepaints();
   state.CurrentTool = kToolFreehand;
@@ -78,12 +85,30 @@ void ShapeDragMove2x(benchmark::State& st) {
 }
 BENCHMARK(ShapeDragMove2x)->Name("Canvas/ShapeDragMove2x")->Unit(benchmark::kMicrosecond);
 
+// The same band mirrored four-fold, with both axes in the view.
+void ShapeDragMoveSymmetric(benchmark::State& st) {
+  const Cell path[] = {{29, 29}, {28, 27}};
+  DragMoves(st, kToolFilledBox, {2, 2}, path, 2, false, 1, false, kFourFold);
+}
+BENCHMARK(ShapeDragMoveSymmetric)
+    ->Name("Canvas/ShapeDragMoveSymmetric")
+    ->Unit(benchmark::kMicrosecond);
+
 void FreehandMove(benchmark::State& st) {
   Cell path[kSide];
   for (int i = 0; i < kSide; ++i) path[i] = {i, (i * 7) % kSide};
   DragMoves(st, kToolFreehand, path[kSide - 1], path, kSide, false, 1, true);
 }
 BENCHMARK(FreehandMove)->Name("Canvas/FreehandMove")->Unit(benchmark::kMicrosecond);
+
+void FreehandMoveSymmetric(benchmark::State& st) {
+  Cell path[kSide];
+  for (int i = 0; i < kSide; ++i) path[i] = {i, (i * 7) % kSide};
+  DragMoves(st, kToolFreehand, path[kSide - 1], path, kSide, false, 1, true, kFourFold);
+}
+BENCHMARK(FreehandMoveSymmetric)
+    ->Name("Canvas/FreehandMoveSymmetric")
+    ->Unit(benchmark::kMicrosecond);
 
 // FloodFill over a canvas of one code from an inner cell: every cell is marked and
 // recoloured, then the surface is repainted from the canvas. The pens alternate, so
@@ -103,6 +128,28 @@ void FloodFillFullCanvas(benchmark::State& st) {
   }
 }
 BENCHMARK(FloodFillFullCanvas)->Name("Canvas/FloodFillFullCanvas");
+
+// FloodFill with both symmetry modes on a canvas split by a wall on the two centre
+// columns: four seeds, two of them in each half, so each half is marked from one
+// seed and the other seed of that half stops at once. Every cell but the wall is
+// recoloured on each fill.
+void FloodFillSymmetric(benchmark::State& st) {
+  const auto state = StartedState();
+  if (!state) return st.SkipWithError("start-up failed");
+  testing::RecordingShell shell;
+  const auto wall = [](int i) { return i % kSide == 15 || i % kSide == 16; };
+  for (int i = 0; i < kPixels; ++i) state->Canvas[i] = wall(i) ? 1 : 0;
+  const ColourIndex pens[] = {5, 6};
+  long fills = 0;
+  for (auto _ : st) FloodFill(*state, shell, 10, 10, pens[fills++ % 2], kFourFold);
+  const ColourIndex last = pens[(fills - 1) % 2];
+  for (int i = 0; i < kPixels; ++i) {
+    if (state->Canvas[i] != (wall(i) ? 1 : last)) {
+      return st.SkipWithError("the fill did not cover both halves");
+    }
+  }
+}
+BENCHMARK(FloodFillSymmetric)->Name("Canvas/FloodFillSymmetric");
 
 // A transform with its undo snapshot and the surface repaint of RedrawCanvas, on the
 // template's first arrow.
