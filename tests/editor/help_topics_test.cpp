@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "tests/support/fixtures.h"
@@ -119,6 +120,31 @@ TEST(ShippedHelpTest, TheContentsListLinksEveryTopic) {
   EXPECT_EQ(topics.front().Anchor, QStringLiteral("contents"));
   EXPECT_TRUE(std::any_of(topics.begin(), topics.end(),
                           [](const HelpTopic& t) { return t.Anchor == "feedback"; }));
+}
+
+// Every list, table and heading of the shipped help closes before the element
+// around it does: a list left open would swallow the topics after it when the
+// viewer lays the page out.
+TEST(ShippedHelpTest, ListsTablesAndHeadingsAreClosedInOrder) {
+  QFile file(testing::SourceDir() + "/data/Zantle.html");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(file.readAll());
+  static const QRegularExpression tag(
+      QStringLiteral("<(/?)(ol|ul|li|table|tr|th|td|h1|h2|h3)\\b[^>]*>"),
+      QRegularExpression::CaseInsensitiveOption);
+  QStringList open;
+  for (const QRegularExpressionMatch& m : tag.globalMatch(html)) {
+    const QString name = m.captured(2).toLower();
+    const int line = html.left(m.capturedStart()).count(QLatin1Char('\n')) + 1;
+    if (m.captured(1).isEmpty()) {
+      open << name;
+      continue;
+    }
+    ASSERT_FALSE(open.isEmpty()) << "</" << name.toStdString() << "> on line " << line;
+    ASSERT_EQ(open.back(), name) << "</" << name.toStdString() << "> on line " << line;
+    open.removeLast();
+  }
+  EXPECT_TRUE(open.isEmpty()) << open.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(ShippedHelpTest, ThePictureCommandsHaveATopicThatSearchFinds) {
