@@ -97,6 +97,8 @@ bool MakeFourDirections(AppState& state, Shell& shell) {
       WriteSlot(state, shell, slot, TurnedToSlot(state.Canvas, source, slot));
     }
   }
+  DrawSlotMarks(state, shell);
+  shell.ShowStatus(QStringLiteral("%1の矢印を作成しました。").arg(SlotList(first)));
   return true;
 }
 
@@ -111,6 +113,9 @@ bool CopyPlayerArrows(AppState& state, Shell& shell, int fromFirstSlot) {
   for (int d = 0; d < kDirections; ++d) {
     WriteSlot(state, shell, to + d, state.Arrows[from + d]);
   }
+  DrawSlotMarks(state, shell);
+  shell.ShowStatus(
+      QStringLiteral("%1の矢印を%2にコピーしました。").arg(SlotList(from), SlotList(to)));
   return true;
 }
 

@@ -1,8 +1,9 @@
 // Making a whole set of arrows at once, from the Arrow menu: one player's four
 // directions from the canvas, and one player's four arrows copied to the other.
-// Both write slots as a SET does (Dirty set, thumbnails repainted) and, since a
-// SET cannot be undone, ask first, naming the slots they will overwrite. Neither
-// touches the canvas, the surface or the undo history.
+// Both write slots as a SET does (Dirty set, thumbnails and slot marks repainted,
+// a confirmation in the status bar) and, since a SET cannot be undone, ask first,
+// naming the slots they will overwrite. Neither touches the canvas, the surface,
+// the undo history or CurrentArrow.
 #pragma once
 
 #include "core/shell.h"

@@ -5,10 +5,12 @@
 #include <random>
 #include <vector>
 
+#include "arrows/arrow_slots.h"
 #include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
 #include "canvas/transforms.h"
+#include "core/card_image.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
 
@@ -57,6 +59,8 @@ class ArrowSets : public ::testing::Test {
   ArrowSets() {
     std::mt19937 rng(8);
     for (Picture& slot : state_->Arrows) slot = RandomPicture(rng);
+    state_->CardImage = MakeCard(kSaveBlock);
+    EncodeArrows(*state_, kSaveBlock);
     state_->Canvas = RandomPicture(rng);
     RedrawCanvas(*state_, shell_);
     PushUndo(*state_, shell_);  // some history, which must stay as it is
@@ -74,6 +78,19 @@ class ArrowSets : public ::testing::Test {
     EXPECT_EQ(state_->CurrentArrow, before.CurrentArrow);
   }
 
+  // One repaint of the slot marks after the slots were written, with what they show
+  // now, and the confirmation in the status bar.
+  void ExpectSlotMarksAndStatus(int callsBefore, const QString& status) {
+    EXPECT_EQ(shell_.SlotMarkCalls, callsBefore + 1);
+    EXPECT_EQ(shell_.MarkedSlot, state_->CurrentArrow);
+    EXPECT_EQ(shell_.ChangedSlots, SlotsDifferingFromCard(*state_));
+    EXPECT_EQ(shell_.Status, status);
+  }
+
+  static constexpr int kSaveBlock = 7;
+  static inline const QString k1PSlots = QStringLiteral("←(1P)・↓(1P)・↑(1P)・→(1P)");
+  static inline const QString k2PSlots = QStringLiteral("←(2P)・↓(2P)・↑(2P)・→(2P)");
+
   std::unique_ptr<AppState> state_ = MakeState();
   RecordingShell shell_;
 };
@@ -85,13 +102,15 @@ TEST_F(ArrowSets, FourDirectionsFromEachSlot) {
   for (int source = 0; source < kSlots; ++source) {
     SCOPED_TRACE(source);
     state_->CurrentArrow = source;
-    state_->Canvas[source] ^= 1;  // drawing that no slot has
+    state_->Canvas[source] ^= 1;        // drawing that no slot has
+    EncodeArrows(*state_, kSaveBlock);  // saved: no slot differs from the card
     state_->Dirty = false;
     shell_.ThumbRepaints.clear();
     const auto before = std::make_unique<AppState>(*state_);
     const int first = source < 4 ? 0 : 4;
 
     ASSERT_TRUE(CanvasChanged(*state_));
+    const int calls = shell_.SlotMarkCalls;
     ASSERT_TRUE(MakeFourDirections(*state_, shell_));
     EXPECT_FALSE(CanvasChanged(*state_));  // its own slot has it now, as after a SET
 
@@ -103,6 +122,9 @@ TEST_F(ArrowSets, FourDirectionsFromEachSlot) {
       EXPECT_EQ(Text(state_->Arrows[slot]), Text(want));
     }
     EXPECT_EQ(shell_.ThumbRepaints, (std::vector<int>{first, first + 1, first + 2, first + 3}));
+    ExpectSlotMarksAndStatus(
+        calls, QStringLiteral("%1の矢印を作成しました。").arg(first == 0 ? k1PSlots : k2PSlots));
+    EXPECT_EQ(shell_.ChangedSlots, 0xFu << first);
     EXPECT_TRUE(state_->Dirty);
     ExpectCanvasUntouched(before->Canvas, *before);
   }
@@ -168,8 +190,12 @@ TEST_F(ArrowSets, TheQuestionNamesTheSlotsAndTheAction) {
     const auto before = std::make_unique<AppState>(*state_);
     state_->Dirty = false;
     shell_.ThumbRepaints.clear();
+    const int calls = shell_.SlotMarkCalls;
+    shell_.Status.clear();
 
     EXPECT_FALSE(c.run(*state_, shell_));
+    EXPECT_EQ(shell_.SlotMarkCalls, calls);
+    EXPECT_TRUE(shell_.Status.isEmpty());
 
     ASSERT_EQ(shell_.Questions.size(), 1u);
     const Question& q = shell_.Questions.front();
@@ -193,10 +219,13 @@ TEST_F(ArrowSets, CopiesOnePlayersArrowsToTheOther) {
     const int to = 4 - from;
     state_->Dirty = false;
     shell_.ThumbRepaints.clear();
-    state_->Arrows[from + 2][7] = 9;  // the two sets differ before the copy
+    // The two sets differ before the copy (the second round copies back the first's).
+    state_->Arrows[from + 2][7] = state_->Arrows[to + 2][7] ^ 1;
+    EncodeArrows(*state_, kSaveBlock);
     const auto before = std::make_unique<AppState>(*state_);
 
     const bool canvasChanged = CanvasChanged(*state_);
+    const int calls = shell_.SlotMarkCalls;
     ASSERT_TRUE(CopyPlayerArrows(*state_, shell_, from));
     EXPECT_EQ(CanvasChanged(*state_), canvasChanged);
 
@@ -205,6 +234,15 @@ TEST_F(ArrowSets, CopiesOnePlayersArrowsToTheOther) {
       EXPECT_EQ(Text(state_->Arrows[from + d]), Text(before->Arrows[from + d])) << d;
     }
     EXPECT_EQ(shell_.ThumbRepaints, (std::vector<int>{to, to + 1, to + 2, to + 3}));
+    ExpectSlotMarksAndStatus(
+        calls, QStringLiteral("%1の矢印を%2にコピーしました。")
+                   .arg(from == 0 ? k1PSlots : k2PSlots, from == 0 ? k2PSlots : k1PSlots));
+    unsigned overwritten = 0;  // the slots that took a different picture
+    for (int d = 0; d < 4; ++d) {
+      if (before->Arrows[to + d] != before->Arrows[from + d]) overwritten |= 1u << (to + d);
+    }
+    EXPECT_NE(overwritten, 0u);
+    EXPECT_EQ(shell_.ChangedSlots, overwritten);
     EXPECT_TRUE(state_->Dirty);
     ExpectCanvasUntouched(before->Canvas, *before);
   }
