@@ -85,9 +85,12 @@ void ShapeDragMove2x(benchmark::State& st) {
 }
 BENCHMARK(ShapeDragMove2x)->Name("Canvas/ShapeDragMove2x")->Unit(benchmark::kMicrosecond);
 
-// The same band mirrored four-fold, with both axes in the view.
+// A band as large, mirrored four-fold, with both axes in the view. The rectangle
+// ends at the top-bottom axis: one that reaches across both axes unites with its
+// images into the same band on every move, which would leave nothing to repaint.
+// Each move inverts about 1,500 pixels, as the rows above do.
 void ShapeDragMoveSymmetric(benchmark::State& st) {
-  const Cell path[] = {{29, 29}, {28, 27}};
+  const Cell path[] = {{29, 15}, {28, 14}};
   DragMoves(st, kToolFilledBox, {2, 2}, path, 2, false, 1, false, kFourFold);
 }
 BENCHMARK(ShapeDragMoveSymmetric)
