@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
+  zantle::ApplyStoredWindowScale();
   QApplication app(argc, argv);
   QTranslator qtTexts;
   zantle::PrepareApplication(qtTexts);

@@ -68,6 +68,7 @@ class FirstPaint : public QObject {
 
 // The same steps as the editor's main() (app/main.cpp), with the first-paint watch.
 int main(int argc, char** argv) {
+  zantle::ApplyStoredWindowScale();
   QApplication app(argc, argv);
   QTranslator qtTexts;
   zantle::PrepareApplication(qtTexts);

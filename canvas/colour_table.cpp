@@ -58,15 +58,21 @@ QString ColourHelpText(int code) {
 }
 
 std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture() {
-  constexpr int kSwatch = 16;
-  constexpr int kColumns = kPaletteWidth / kSwatch;
   std::array<Rgb, kPaletteWidth * kPaletteHeight> picture{};
   for (int y = 0; y < kPaletteHeight; ++y) {
     for (int x = 0; x < kPaletteWidth; ++x) {
-      picture[x + kPaletteWidth * y] = DisplayColour((y / kSwatch) * kColumns + x / kSwatch);
+      picture[x + kPaletteWidth * y] =
+          DisplayColour(PaletteSwatchCode(x / kPaletteSwatch, y / kPaletteSwatch));
     }
   }
   return picture;
+}
+
+int PaletteSwatchCode(int column, int row) {
+  constexpr int kColumns = kPaletteWidth / kPaletteSwatch;
+  constexpr int kRows = kPaletteHeight / kPaletteSwatch;
+  if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return -1;
+  return row * kColumns + column;
 }
 
 }  // namespace zantle

@@ -27,6 +27,10 @@ QString ColourHelpText(int code);
 // 0-6, bottom row 7-13. Pixel (x, y) at index x + 112 * y.
 inline constexpr int kPaletteWidth = 112;
 inline constexpr int kPaletteHeight = 32;
+inline constexpr int kPaletteSwatch = 16;  // the side of one swatch, in pixels
 std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture();
+// The code of the swatch in `column` (0-6) and `row` (0-1) of the palette picture;
+// -1 outside it.
+int PaletteSwatchCode(int column, int row);
 
 }  // namespace zantle

@@ -97,8 +97,9 @@ QString HoverText(const AppState& state, HoverArea area, int pointCode) {
 }
 
 unsigned ChoosePenColour(AppState& state, int column, int row, unsigned buttons) {
-  if (column < 0 || column > 6 || row < 0 || row > 1) return 0;
-  const auto code = static_cast<ColourIndex>(row * 7 + column);
+  const int swatch = PaletteSwatchCode(column, row);
+  if (swatch < 0) return 0;
+  const auto code = static_cast<ColourIndex>(swatch);
   unsigned changed = 0;
   if (buttons & kLeftButton) {
     state.PenColours[0] = code;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/card_container.h"
+#include "ui/file_dialog_locale.h"
 
 namespace zantle {
 
@@ -82,6 +83,7 @@ const CardFilter* EntryOf(const std::vector<CardFilter>& entries, const QString&
 void CommonSetUp(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  ShowSizesAndDatesInDefaultLocale(dialog);
 }
 
 }  // namespace
@@ -172,8 +174,7 @@ QStringList ImageExportFilters() {
 }
 
 void SetUpImageDialog(QFileDialog& dialog, bool save) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  CommonSetUp(dialog);
   dialog.setWindowTitle(save ? QStringLiteral("画像として書き出す")
                              : QStringLiteral("画像を読み込む"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -12,10 +12,25 @@ namespace zantle {
 
 class MainWindow;
 
+// Before the application object is made: the windows of this run are shown at the
+// stored window scale, times any scale the environment already asks Qt for
+// (QT_SCALE_FACTOR). Qt scales the whole fixed layout; pictures stay sharp blocks.
+void ApplyStoredWindowScale();
+// Once the application object is made (Qt keeps the scale it read): puts back the
+// environment's own QT_SCALE_FACTOR, or its absence, for the programs the editor
+// starts (a mail program, a browser). Called by PrepareApplication.
+void RestoreOuterWindowScale();
+
 // Japanese standard buttons and file dialogs whatever the locale, the interface
 // font and the icon; the program ends only through the main window. `qtTexts`
 // must live as long as the application.
 void PrepareApplication(QTranslator& qtTexts);
+
+// Qt's own texts, numbers, dates and file sizes in Japanese whatever the system's
+// locale: the default locale becomes Japanese (Japan) and Qt's Japanese texts are
+// loaded into `qtTexts` and installed when they are there. Called by
+// PrepareApplication; `qtTexts` must live as long as it is installed.
+void UseJapaneseLocale(QTranslator& qtTexts);
 
 // Palettes, the offer of unsaved work left in `recovery` by an editor that is no
 // longer running, then the card named on the command line or a new paint; then

@@ -16,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenuBar;
 class QStatusBar;
 
 namespace zantle {
@@ -93,6 +94,8 @@ class MainWindow : public QMainWindow, public Shell {
   void BuildStatusBar(QWidget* client);
   // Menus (main_window_menus.cpp).
   void BuildMenus();
+  // The menu "表示(&V)" (main_window_view.cpp).
+  void BuildViewMenu(QMenuBar* bar);
   // Status-bar help while the pointer moves (main_window_hover.cpp).
   void WatchHover(QWidget* client);
   // Files dropped on the window (main_window_drops.cpp).
@@ -163,6 +166,8 @@ class MainWindow : public QMainWindow, public Shell {
 
   QPointer<AboutBox> about_;
   QPointer<PreviewWindow> preview_;
+  // Each strip pixel of the preview is a square of this many pixels (1-4).
+  int previewZoom_ = 1;
 };
 
 }  // namespace zantle

@@ -193,8 +193,15 @@ void MainWindow::BuildPens(QWidget* client) {
   palette_->setObjectName(QStringLiteral("picPalette"));
   palette_->move(8, 16);
   palette_->SetImage(PaletteImage());
+  // Each swatch names its colour as the status bar does over the pens.
+  palette_->TipAt = [](QPoint at) -> PictureBox::AreaTip {
+    const Cell swatch = CellAt(at, kPaletteSwatch);
+    return {ColourHelpText(PaletteSwatchCode(swatch.x, swatch.y)),
+            QRect(swatch.x * kPaletteSwatch, swatch.y * kPaletteSwatch, kPaletteSwatch,
+                  kPaletteSwatch)};
+  };
   palette_->OnPress = [this](QMouseEvent* e) {
-    const Cell swatch = CellAt(e->position(), kPaletteWidth / 7);
+    const Cell swatch = CellAt(e->position(), kPaletteSwatch);
     const unsigned changed = ChoosePenColour(state_, swatch.x, swatch.y, ButtonBit(e->button()));
     if (changed & kLeftButton) ShowPen(0);
     if (changed & kRightButton) ShowPen(1);

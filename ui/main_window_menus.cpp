@@ -145,6 +145,7 @@ void MainWindow::BuildMenus() {
             {},
             arrows([](AppState& state, Shell& shell) { return CopyPlayerArrows(state, shell, 4); }),
             ArrowSetCommandHelpText(ArrowSetCommand::Copy2PTo1P)}});
+  BuildViewMenu(bar);
   AddMenu(bar, "mnuHelp", "ヘルプ(&H)",
           {{"mnuHelp_Index", "目次(&I)", QKeySequence(Qt::Key_F1), [this] { OpenHelp(false); }},
            {"mnuHelp_SearchTopic", "トピックの検索(&F)", {}, [this] { OpenHelp(true); }},

@@ -120,6 +120,7 @@ void MainWindow::OpenPreview() {
   // rendered; input waits, so the button cannot be pressed a second time meanwhile.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   auto* preview = new PreviewWindow(state_, [this] { PreviewClosed(); });
+  preview->SetZoom(previewZoom_);
   // Until it is shown the preview's frame is unknown: take it to be as wide as this
   // window's own.
   QSize previewOuter = preview->frameGeometry().size();

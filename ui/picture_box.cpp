@@ -1,7 +1,9 @@
 #include "ui/picture_box.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <utility>
 
 #include "ui/raster_images.h"
@@ -31,6 +33,19 @@ void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(kTransparentGreen));
   painter.drawImage(0, 0, image_);
+}
+
+bool PictureBox::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !TipAt) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const AreaTip tip = TipAt(help->pos());
+  if (tip.Text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip.Text, this, tip.Area);
+  }
+  return true;
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -35,7 +37,18 @@ class PictureBox : public QWidget {
   std::function<void(QMouseEvent*)> OnRelease;
   std::function<void(QMouseEvent*)> OnDoubleClick;
 
+  // A tooltip that depends on where the pointer rests: the text for a point of the
+  // box (its pixels) and the part of the box over which that text holds; the tip
+  // goes when the pointer leaves that part. An empty text shows no tip. Without it
+  // the box shows its plain toolTip().
+  struct AreaTip {
+    QString Text;
+    QRect Area;
+  };
+  std::function<AreaTip(QPoint)> TipAt;
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "editor/view_settings.h"
 #include "preview/preview_strip.h"
 #include "ui/raster_images.h"
 
@@ -17,21 +19,30 @@ namespace {
 constexpr int kTickMs = 110;
 
 // The view of the two current bands: holds no raster; every paint copies them from
-// the strip, pixel for pixel (no smoothing at any device scale).
+// the strip, each strip pixel as a zoom x zoom square of widget pixels, sampled
+// without smoothing (sharp blocks at any device scale).
 class BandsView : public QWidget {
  public:
   BandsView(const AppState& state, const QImage& strip, QWidget* parent)
       : QWidget(parent), state_(state), strip_(strip) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setGeometry(0, 0, kStripWidth, 2 * kBandHeight);
+    SetZoom(1);
+  }
+
+  void SetZoom(int zoom) {
+    zoom_ = zoom;
+    setGeometry(0, 0, kStripWidth * zoom, 2 * kBandHeight * zoom);
+    update();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     const int n = state_.PreviewCounter;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), strip_, BandRect(TopBand(n)));
-    painter.drawImage(QPoint(0, kBandHeight), strip_, BandRect(LowerBand(n)));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QSize band(kStripWidth * zoom_, kBandHeight * zoom_);
+    painter.drawImage(QRect(QPoint(0, 0), band), strip_, BandRect(TopBand(n)));
+    painter.drawImage(QRect(QPoint(0, band.height()), band), strip_, BandRect(LowerBand(n)));
   }
 
  private:
@@ -39,6 +50,7 @@ class BandsView : public QWidget {
 
   const AppState& state_;
   const QImage& strip_;
+  int zoom_ = 1;
 };
 
 QImage RenderStrip(const AppState& state) {
@@ -69,6 +81,12 @@ PreviewWindow::PreviewWindow(AppState& state, std::function<void()> onClosed, QW
   timer_.setInterval(kTickMs);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &PreviewWindow::Tick);
+}
+
+void PreviewWindow::SetZoom(int zoom) {
+  zoom_ = std::clamp(zoom, 1, kMaxPreviewZoom);
+  static_cast<BandsView*>(bands_)->SetZoom(zoom_);
+  setFixedSize(bands_->size());
 }
 
 void PreviewWindow::Tick() {

@@ -1,5 +1,6 @@
 // The preview window "プレビュー": a fixed tool window that shows two bands of the
-// preview strip, advanced by a 110 ms timer.
+// preview strip, advanced by a 110 ms timer, each strip pixel as a square of 1 to 4
+// window pixels.
 #pragma once
 
 #include <QImage>
@@ -33,10 +34,16 @@ class PreviewWindow : public QWidget {
   // no colour.
   void Tick();
 
+  // Shows each strip pixel as a `zoom` x `zoom` square (1 to 4; others are taken
+  // to the nearer end): the window becomes 256 zoom x 64 zoom, at once, keeping its
+  // top-left corner. No pixel is smoothed.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
   // The strip, 256 x 576, Format_RGB32; band b is rows 32b..32b+31.
   const QImage& Strip() const { return strip_; }
-  // The view of the two current bands (objectName "picPreview"), 256 x 64 at (0, 0)
-  // of the client area.
+  // The view of the two current bands (objectName "picPreview"), 256 x 64 times the
+  // zoom at (0, 0) of the client area.
   QWidget* Bands() const { return bands_; }
   const QTimer& Timer() const { return timer_; }
 
@@ -53,6 +60,7 @@ class PreviewWindow : public QWidget {
   QTimer timer_;
   QWidget* bands_ = nullptr;
   bool open_ = false;  // shown and not closed since
+  int zoom_ = 1;
 };
 
 }  // namespace zantle

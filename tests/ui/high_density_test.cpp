@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -205,6 +207,45 @@ TEST_F(HighDensityTest, PreviewPixelsAreSharpBlocks) {
   };
   ExpectSharpBlocks(shot, preview->devicePixelRatioF(), Area(preview->Bands(), preview), 1, pixel);
   preview->close();
+}
+
+// The preview at each size chosen in the menu "表示(&V)": every strip pixel a sharp
+// block of zoom x zoom logical pixels.
+TEST_F(HighDensityTest, PreviewPixelsAreSharpBlocksAtEverySize) {
+  for (auto& arrow : state->Arrows) {
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) arrow[PixelIndex(x, y)] = PatternCode(x, y);
+    }
+  }
+  ShowWindow();
+  auto choose = [this](int zoom) {
+    window->menuBar()
+        ->findChild<QAction*>(QStringLiteral("mnuView_Preview%1").arg(zoom))
+        ->trigger();
+  };
+  for (const int zoom : {2, 3, 4}) {
+    SCOPED_TRACE(zoom);
+    choose(zoom);
+    window->OpenPreview();
+    PreviewWindow* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* p = qobject_cast<PreviewWindow*>(w); p && p->isVisible()) preview = p;
+    }
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    const QImage shot = GrabWindow(preview);
+    const QImage& strip = preview->Strip();
+    const int n = state->PreviewCounter;  // no tick can come between the grab and here
+    auto pixel = [&](int x, int y) {
+      const int band = y < kBandHeight ? TopBand(n) : LowerBand(n);
+      return strip.pixel(x, kBandHeight * band + y % kBandHeight);
+    };
+    EXPECT_EQ(preview->Bands()->size(), QSize(kStripWidth * zoom, 2 * kBandHeight * zoom));
+    ExpectSharpBlocks(shot, preview->devicePixelRatioF(), Area(preview->Bands(), preview), zoom,
+                      pixel);
+    preview->close();
+  }
+  choose(1);  // as stored before: other tests of this program open the preview at 1
 }
 
 TEST_F(HighDensityTest, PicturesAreDrawnForTheScreen) {

@@ -155,6 +155,7 @@ TEST_F(LayoutTest, MenusInOrderWithShortcutsAndStates) {
       {"色(&C)", {"色変換(&C)"}},
       {"矢印(&A)",
        {"4方向を作成(&D)...", "1Pの矢印を2Pにコピー(&2)...", "2Pの矢印を1Pにコピー(&1)..."}},
+      {"表示(&V)", {"ウインドウの大きさ(&W)", "プレビューの大きさ(&P)"}},
       {"ヘルプ(&H)", {"目次(&I)\tF1", "トピックの検索(&F)", "-", "バージョン情報(&V)"}},
   };
   const QList<QAction*> bar = window->menuBar()->actions();

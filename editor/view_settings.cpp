@@ -1,0 +1,63 @@
+#include "editor/view_settings.h"
+
+#include <QSettings>
+#include <algorithm>
+
+namespace zantle {
+
+namespace {
+
+const QString kWindowScaleKey = QStringLiteral("view/windowScale");
+const QString kPreviewZoomKey = QStringLiteral("view/previewZoom");
+
+// The user's settings file. Named here, not through the application object, so
+// that it can be read before that exists.
+QSettings UserSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zantle"),
+                   QStringLiteral("zantle"));
+}
+
+bool IsWindowScale(int percent) {
+  return std::find(kWindowScales.begin(), kWindowScales.end(), percent) != kWindowScales.end();
+}
+
+bool IsPreviewZoom(int zoom) {
+  return zoom >= 1 && zoom <= kMaxPreviewZoom;
+}
+
+// The integer stored under `key`, or `fallback` when there is none or it fails `valid`.
+template <typename Valid>
+int StoredInt(const QString& key, int fallback, Valid valid) {
+  bool ok = false;
+  const int value = UserSettings().value(key).toInt(&ok);
+  return ok && valid(value) ? value : fallback;
+}
+
+}  // namespace
+
+int StoredWindowScale() {
+  return StoredInt(kWindowScaleKey, 100, IsWindowScale);
+}
+
+void StoreWindowScale(int percent) {
+  if (IsWindowScale(percent)) UserSettings().setValue(kWindowScaleKey, percent);
+}
+
+int StoredPreviewZoom() {
+  return StoredInt(kPreviewZoomKey, 1, IsPreviewZoom);
+}
+
+void StorePreviewZoom(int zoom) {
+  if (IsPreviewZoom(zoom)) UserSettings().setValue(kPreviewZoomKey, zoom);
+}
+
+QString WindowScaleNote(int percent) {
+  return QStringLiteral("次回の起動から、ウインドウを %1% の大きさで表示します。").arg(percent);
+}
+
+QString PreviewZoomNote(int zoom) {
+  return zoom == 1 ? QStringLiteral("プレビューを等倍で表示します。")
+                   : QStringLiteral("プレビューを %1 倍の大きさで表示します。").arg(zoom);
+}
+
+}  // namespace zantle

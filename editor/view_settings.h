@@ -1,0 +1,35 @@
+// The view choices that last from one run of the editor to the next: the scale of
+// the windows and the size of the preview. They live in the user's settings file
+// ($XDG_CONFIG_HOME/zantle/zantle.conf, ~/.config when the variable is not set),
+// which holds nothing else; a missing, unreadable or strange value counts as the
+// default. Nothing here needs the application object: the scale is read before
+// it is made.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace zantle {
+
+// The scales the windows can be shown at, in percent of their fixed size.
+inline constexpr std::array<int, 4> kWindowScales = {100, 150, 200, 300};
+// The preview shows each strip pixel as a square of 1 to kMaxPreviewZoom pixels.
+inline constexpr int kMaxPreviewZoom = 4;
+
+// The stored window scale, one of kWindowScales; 100 when none is stored.
+int StoredWindowScale();
+// Stores `percent` for the next start; a value outside kWindowScales is ignored.
+void StoreWindowScale(int percent);
+
+// The stored preview size, 1 to kMaxPreviewZoom; 1 when none is stored.
+int StoredPreviewZoom();
+// Stores `zoom`; a value outside 1 to kMaxPreviewZoom is ignored.
+void StorePreviewZoom(int zoom);
+
+// What the status bar says once the window scale `percent` was chosen: it takes
+// effect at the next start.
+QString WindowScaleNote(int percent);
+// What the status bar says once the preview size `zoom` was chosen.
+QString PreviewZoomNote(int zoom);
+
+}  // namespace zantle

@@ -1,0 +1,67 @@
+// The menu "表示(&V)": the scale of the windows, kept for the next start, and the
+// size of the preview, kept and used at once.
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "editor/view_settings.h"
+#include "ui/main_window.h"
+#include "ui/preview_window.h"
+
+namespace zantle {
+
+namespace {
+
+// A checkable item of `group`, checked when `checked`; `run` runs when it is chosen.
+QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& name, const QString& caption,
+                   const QString& tip, bool checked, std::function<void()> run) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  action->setCheckable(true);
+  action->setChecked(checked);
+  action->setStatusTip(tip);
+  group->addAction(action);
+  QObject::connect(action, &QAction::triggered, menu, std::move(run));
+  return action;
+}
+
+}  // namespace
+
+void MainWindow::BuildViewMenu(QMenuBar* bar) {
+  QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
+  view->setObjectName(QStringLiteral("mnuView"));
+
+  QMenu* scales = view->addMenu(QStringLiteral("ウインドウの大きさ(&W)"));
+  scales->setObjectName(QStringLiteral("mnuView_Scale"));
+  auto* scaleGroup = new QActionGroup(scales);
+  const int storedScale = StoredWindowScale();
+  // The access key of each scale is its leading digit, 5 for 150 %.
+  for (const int percent : kWindowScales) {
+    const QChar key = percent == 150 ? u'5' : QChar(u'0' + percent / 100);
+    AddChoice(scales, scaleGroup, QStringLiteral("mnuView_Scale%1").arg(percent),
+              QStringLiteral("%1%(&%2)").arg(percent).arg(key),
+              QStringLiteral("ウインドウの大きさを変えます。次回の起動から有効になります。"),
+              percent == storedScale, [this, percent] {
+                StoreWindowScale(percent);
+                ShowStatus(WindowScaleNote(percent));
+              });
+  }
+
+  previewZoom_ = StoredPreviewZoom();
+  QMenu* zooms = view->addMenu(QStringLiteral("プレビューの大きさ(&P)"));
+  zooms->setObjectName(QStringLiteral("mnuView_PreviewSize"));
+  auto* zoomGroup = new QActionGroup(zooms);
+  for (int zoom = 1; zoom <= kMaxPreviewZoom; ++zoom) {
+    AddChoice(zooms, zoomGroup, QStringLiteral("mnuView_Preview%1").arg(zoom),
+              zoom == 1 ? QStringLiteral("等倍(&1)") : QStringLiteral("%1倍(&%1)").arg(zoom),
+              QStringLiteral("プレビューウインドウの大きさを変えます。"), zoom == previewZoom_,
+              [this, zoom] {
+                StorePreviewZoom(zoom);
+                previewZoom_ = zoom;
+                if (preview_) preview_->SetZoom(zoom);
+                ShowStatus(PreviewZoomNote(zoom));
+              });
+  }
+}
+
+}  // namespace zantle
