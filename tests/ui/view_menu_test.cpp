@@ -131,7 +131,9 @@ TEST_F(ViewMenuTest, TheChosenScaleIsKeptAndTakenByTheNextStart) {
     }
     RestoreOuterWindowScale();
     EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), outer.has_value());
-    if (outer) EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), *outer);
+    if (outer) {
+      EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), *outer);
+    }
   }
 }
 
