@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScreen>
 
 #include "canvas/colour_table.h"
 #include "editor/status_help.h"
@@ -127,7 +128,13 @@ void MainWindow::OpenPreview() {
   if (previewOuter == preview->size()) {
     previewOuter += frameGeometry().size() - size();
   }
-  preview->move(CentredOver(frameGeometry(), previewOuter));
+  QPoint place = CentredOver(frameGeometry(), previewOuter);
+  // At its own size the preview lies within the main window's width and height; a
+  // larger one is kept on the screen.
+  if (previewZoom_ > 1 && screen() != nullptr) {
+    place = KeptOnScreen(place, previewOuter, screen()->availableGeometry());
+  }
+  preview->move(place);
   SetBusy(false);
   state_.DialogShown = true;
   preview_ = preview;

@@ -66,6 +66,12 @@ QPoint CentredOver(const QRect& mainOuter, const QSize& previewOuter) {
                 mainOuter.top() + (mainOuter.height() - previewOuter.height()) / 2);
 }
 
+QPoint KeptOnScreen(QPoint topLeft, const QSize& outer, const QRect& available) {
+  const int x = std::min(topLeft.x(), available.left() + available.width() - outer.width());
+  const int y = std::min(topLeft.y(), available.top() + available.height() - outer.height());
+  return {std::max(x, available.left()), std::max(y, available.top())};
+}
+
 PreviewWindow::PreviewWindow(AppState& state, std::function<void()> onClosed, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -19,6 +19,11 @@ namespace zantle {
 // rectangles are outer (frame included) in screen coordinates. Truncating integer
 // halves: left + (mainW - previewW) / 2, top + (mainH - previewH) / 2.
 QPoint CentredOver(const QRect& mainOuter, const QSize& previewOuter);
+// `topLeft` moved as little as needed for a window of outer size `outer` to lie in
+// `available` (the screen's free area); a window larger than it keeps its left or
+// top edge on the area's. Used for the enlarged preview, which may be wider than
+// the main window it is centred over.
+QPoint KeptOnScreen(QPoint topLeft, const QSize& outer, const QRect& available);
 
 class PreviewWindow : public QWidget {
   Q_OBJECT

@@ -180,5 +180,26 @@ TEST(CentredOver, PlacesThePreviewOuterRectangleOverTheMainWindow) {
   for (const auto& c : cases) EXPECT_EQ(CentredOver(c.main, c.preview), c.want) << c.main.x();
 }
 
+TEST(KeptOnScreen, MovesAnEnlargedPreviewOnlyAsFarAsTheScreenNeeds) {
+  const QRect screen(0, 24, 1024, 744);  // a panel above
+  const struct {
+    QPoint place;
+    QSize outer;
+    QPoint want;
+  } cases[] = {
+      {{100, 200}, {774, 218}, {100, 200}},  // inside: unchanged
+      {{-151, 136}, {774, 218}, {0, 136}},   // off the left edge
+      {{400, 700}, {774, 218}, {250, 550}},  // off the right and bottom edges
+      {{-50, 0}, {1030, 800}, {0, 24}},      // larger than the screen: top-left on it
+      {{-1300, 100}, {774, 218}, {0, 100}},  // on no screen at all
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeptOnScreen(c.place, c.outer, screen), c.want) << c.place.x() << "," << c.place.y();
+  }
+  // A screen left of the primary one.
+  EXPECT_EQ(KeptOnScreen({-1500, 100}, {774, 218}, QRect(-1280, 0, 1280, 1024)),
+            QPoint(-1280, 100));
+}
+
 }  // namespace
 }  // namespace zantle

@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHelpEvent>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,6 +217,21 @@ TEST_F(ViewMenuTest, AnOpenPreviewTakesANewSizeAtOnce) {
   preview->close();
 }
 
+// A preview wider than the main window, centred over it at the screen's left edge,
+// is moved onto the screen.
+TEST_F(ViewMenuTest, AnEnlargedPreviewStaysOnTheScreen) {
+  Action(QStringLiteral("mnuView_Preview4"))->trigger();
+  window->move(0, 0);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QRect screen = window->screen()->availableGeometry();
+  QTest::mouseClick(Find("imgTool11"), Qt::LeftButton);
+  PreviewWindow* preview = ShownPreview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->frameGeometry().left(), screen.left());
+  preview->close();
+}
+
 // Each swatch of the palette names its colour as the status bar does over the
 // pens; the tip holds while the pointer stays on that swatch.
 TEST_F(ViewMenuTest, EachPaletteSwatchNamesItsColour) {
@@ -266,6 +283,7 @@ TEST_F(ViewMenuTest, QtDialogsUseTheJapaneseLocale) {
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
 
   QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("cards")));
   const QString card = folder.filePath(QStringLiteral("card.PS"));
   {
     QFile file(card);
@@ -281,14 +299,19 @@ TEST_F(ViewMenuTest, QtDialogsUseTheJapaneseLocale) {
   ASSERT_NE(list, nullptr);
   QAbstractItemModel* model = list->model();
   QModelIndex row;
-  for (int tries = 0; tries < 200 && !row.isValid(); ++tries) {
+  QModelIndex subfolder;
+  for (int tries = 0; tries < 200 && !(row.isValid() && subfolder.isValid()); ++tries) {
     QTest::qWait(10);
     for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {
       const QModelIndex name = model->index(r, 0, list->rootIndex());
       if (name.data().toString() == QLatin1String("card.PS")) row = name;
+      if (name.data().toString() == QLatin1String("cards")) subfolder = name;
     }
   }
   ASSERT_TRUE(row.isValid()) << "the dialog never listed the card";
+  ASSERT_TRUE(subfolder.isValid()) << "the dialog never listed the folder";
+  EXPECT_EQ(subfolder.siblingAtColumn(1).data().toString(), QString());
+  EXPECT_EQ(subfolder.siblingAtColumn(2).data().toString(), QStringLiteral("フォルダ"));
   EXPECT_EQ(row.siblingAtColumn(1).data().toString(), QStringLiteral("128.00 KiB"));
   EXPECT_EQ(row.siblingAtColumn(3).data().toString(), QStringLiteral("2024/03/05 7:08"));
   EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("更新日"));
