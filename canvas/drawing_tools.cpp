@@ -86,6 +86,19 @@ void PaintFreehand(AppState& state, Cell cell, ColourIndex pen) {
   }
 }
 
+// A freehand move from `from`, the cell the gesture painted last, to `to`: the
+// cells of the line tool's line between them and `to` itself, so that a fast drag
+// leaves no gaps. `from` keeps the pen it was painted with; a move to a neighbouring
+// cell (or within the same cell) paints just `to`. Both cells lie inside 0-31.
+void PaintFreehandStroke(AppState& state, Cell from, Cell to, ColourIndex pen) {
+  Cover cells = LineCover(from, to);
+  cells.reset(PixelIndex(from.x, from.y));
+  cells |= PointCover(to);
+  for (int i = 0; i < kPixels; ++i) {
+    if (cells.test(i)) PaintFreehand(state, {i % kSide, i / kSide}, pen);
+  }
+}
+
 // What a press on the canvas says while GET or SET waits for a thumbnail.
 QString ArmedPressText(const AppState& state) {
   return state.GetMode
@@ -142,7 +155,8 @@ void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons) {
   if (buttons == 0) return;
   if (state.GestureButton != 0) {
     if (state.GestureTool == kToolFreehand) {
-      PaintFreehand(state, cell, PenOf(state, buttons));
+      PaintFreehandStroke(state, state.DragEnd, cell, PenOf(state, buttons));
+      state.DragEnd = cell;
     } else if (state.GestureOpen) {
       DrawBand(state, state.GestureTool);
       state.DragEnd = cell;

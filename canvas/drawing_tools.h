@@ -15,6 +15,8 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button);
 // `buttons`: every button held (0 for a plain hover move). A cell outside 0-31 is
 // ignored entirely; otherwise the cursor readout comes first. Draws only for a
 // gesture in progress; the left pen when the left button is among `buttons`.
+// Freehand paints the cells of the line tool's line from the cell it painted last
+// (DragEnd, which then follows) to this one, so the speed of the drag does not matter.
 void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons);
 // `button`: the one button released; the cell may lie outside 0-31 (figures are
 // clipped). Commits a shape only when `button` started the gesture in progress;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "canvas/canvas_view.h"
@@ -171,13 +172,67 @@ TEST_F(Drawing, TheBandShowsInvertedDuringTheDrag) {
   }
 }
 
-TEST_F(Drawing, FreehandPaintsOnlyTheReportedCells) {
+TEST_F(Drawing, FreehandJoinsCellsFarApartWithALine) {
   Start(Picture{}, kToolFreehand);
   Drag({0, 0}, {{10, 0}, {10, 10}}, {20, 20});
-  EXPECT_EQ(Text(state_->Canvas), Text(PictureFromText("5.........5\n\n\n\n\n\n\n\n\n\n"
+  EXPECT_EQ(Text(state_->Canvas), Text(PictureFromText("55555555555\n"
+                                                       "..........5\n"
+                                                       "..........5\n"
+                                                       "..........5\n"
+                                                       "..........5\n"
+                                                       "..........5\n"
+                                                       "..........5\n"
+                                                       "..........5\n"
+                                                       "..........5\n"
+                                                       "..........5\n"
                                                        "..........5")));
   ExpectAtRest();
   EXPECT_EQ(state_->UndoStack.size(), 1u);
+}
+
+// However fast the mouse, a freehand drag paints what the line tool paints from each
+// reported cell to the next; a drag through neighbouring cells paints those cells
+// alone, as it always did.
+TEST_F(Drawing, FreehandDoesNotDependOnTheSpeedOfTheDrag) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> coord(0, kSide - 1);
+  std::uniform_int_distribution<int> step(-1, 1);
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    const Picture start = RandomPicture(rng, 14);
+    std::vector<Cell> path(12);
+    for (Cell& c : path) c = {coord(rng), coord(rng)};
+    path[3] = path[2];  // a move within the same cell
+
+    auto lines = MakeState();
+    lines->PenColours = state_->PenColours;
+    lines->Canvas = start;
+    lines->CurrentTool = kToolLine;
+    RedrawCanvas(*lines, shell_);
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+      CanvasPress(*lines, shell_, path[i], kLeftButton);
+      CanvasRelease(*lines, shell_, path[i + 1], kLeftButton);
+    }
+
+    Start(start, kToolFreehand);
+    Drag(path.front(), {path.begin() + 1, path.end()}, path.back());
+    EXPECT_EQ(Text(state_->Canvas), Text(lines->Canvas));
+    ExpectAtRest();
+
+    // A slow drag: a walk from cell to neighbouring cell.
+    Picture visited = start;
+    std::vector<Cell> walk{{coord(rng), coord(rng)}};
+    for (int i = 0; i < 40; ++i) {
+      const Cell last = walk.back();
+      walk.push_back({std::clamp(last.x + step(rng), 0, kSide - 1),
+                      std::clamp(last.y + step(rng), 0, kSide - 1)});
+    }
+    for (Cell c : walk) visited[PixelIndex(c.x, c.y)] = 5;
+    Start(start, kToolFreehand);
+    Drag(walk.front(), {walk.begin() + 1, walk.end()}, walk.back());
+    EXPECT_EQ(Text(state_->Canvas), Text(visited));
+    ExpectAtRest();
+  }
 }
 
 TEST_F(Drawing, PensFollowTheButtons) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 
 #include "editor/status_help.h"
 #include "tests/ui/window_fixture.h"
@@ -92,9 +93,9 @@ TEST(ToolboxTest, EachButtonDoesWhatItsToolTipSays) {
     bool drag;
     Cells cells;
   } cases[] = {
-      {0, "自由描画", true, {{{1, 1}, {3, 3}, {31, 0}}, {{2, 2}}}},  // points, not joined
+      {0, "自由描画", true, {{{1, 1}, {2, 2}, {3, 3}, {31, 0}}, {{3, 1}, {1, 3}}}},  // joined
       {1, "直線", true, {{{1, 1}, {2, 2}, {3, 3}}, {{3, 1}, {1, 3}}}},
-      {2, "元に戻す", true, {{{1, 1}, {3, 3}}, {{31, 0}, {2, 2}}}},  // undone; freehand again
+      {2, "元に戻す", true, {{{1, 1}, {2, 2}, {3, 3}}, {{31, 0}, {3, 1}}}},  // undone; freehand
       {3, "矩形", true, {{{1, 1}, {3, 1}, {1, 3}, {3, 3}}, {{2, 2}}}},
       {4, "矩形(塗りつぶし)", true, {{{1, 1}, {2, 2}, {3, 3}, {1, 3}}, {{4, 4}}}},
       {5, "編集矢印選択", true, {{{31, 0}}, {{1, 1}, {3, 3}}}},  // GET armed: no drawing
@@ -143,6 +144,27 @@ TEST(ToolboxTest, EachButtonDoesWhatItsToolTipSays) {
       if (w != &window && w->isVisible()) w->close();
     }
   }
+}
+
+// A press and a single move far away, as a fast mouse reports them: freehand paints
+// the cells the line tool paints for the same drag, in one undo step.
+TEST_F(MouseTest, AFastFreehandDragPaintsTheWholeLine) {
+  const auto centre = [](Cell cell) { return QPoint(9 * cell.x + 4, 9 * cell.y + 4); };
+  const auto drag = [&](Cell from, Cell to) {
+    QTest::mousePress(Find("picDraw"), Qt::LeftButton, {}, centre(from));
+    QTest::mouseMove(Find("picDraw"), centre(to));
+    QTest::mouseRelease(Find("picDraw"), Qt::LeftButton, {}, centre(to));
+  };
+  state->PenColours = {6, 0};
+  drag({2, 3}, {20, 14});
+  const Picture freehand = state->Canvas;
+  EXPECT_EQ(kPixels - std::count(freehand.begin(), freehand.end(), 0), 19);
+  EXPECT_EQ(state->UndoTop, 0);
+
+  Action("mnuEdit_Undo")->trigger();
+  Click("imgTool1");
+  drag({2, 3}, {20, 14});
+  EXPECT_EQ(PictureToText(freehand), PictureToText(state->Canvas));
 }
 
 TEST_F(MouseTest, UndoAndRedoMenuStatesFollowTheHistory) {
