@@ -77,6 +77,8 @@ class Shell {
   virtual void ShowStatus(const QString& text) = 0;
   // Move the tool highlight onto the button of CurrentTool.
   virtual void MarkCurrentTool() = 0;
+  // PenColours[pen] changed (0 left, 1 right): show its code in its swatch and number.
+  virtual void ShowPenColour(int pen) = 0;
   // The pointer moved over canvas cell (x, y), 0-31: update the readouts.
   virtual void UpdateCursorReadout(int x, int y) = 0;
   // Toolbox button 11: render the preview, hide the main window, show the preview

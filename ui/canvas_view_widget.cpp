@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "canvas/drawing_tools.h"
+#include "editor/pens.h"
 #include "ui/mouse_buttons.h"
 #include "ui/raster_images.h"
 
@@ -150,9 +151,15 @@ void CanvasViewWidget::paintEvent(QPaintEvent*) {
 }
 
 void CanvasViewWidget::mousePressEvent(QMouseEvent* event) {
-  if (const unsigned button = ButtonBit(event->button())) {
-    CanvasPress(state_, shell_, CellAt(event->position(), kZoom), button);
+  const unsigned button = ButtonBit(event->button());
+  if (button == 0) return;
+  const Cell cell = CellAt(event->position(), kZoom);
+  // Ctrl and a press: the eyedropper, which takes the pen's code and draws nothing.
+  if (event->modifiers() & Qt::ControlModifier) {
+    PickPenColour(state_, shell_, cell, button);
+    return;
   }
+  CanvasPress(state_, shell_, cell, button);
 }
 
 void CanvasViewWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 // The zoomed view of the actual-size surface: every surface pixel as a 9 x 9
 // block, with the grid laid over it while GridOn. Its mouse events go to the
-// drawing tools as canvas cells.
+// drawing tools as canvas cells; a press with Ctrl held takes that button's pen
+// from the cell instead.
 #pragma once
 
 #include <QImage>

@@ -69,6 +69,7 @@ class MainWindow : public QMainWindow, public Shell {
   void SetRedoEnabled(bool enabled) override;
   void ShowStatus(const QString& text) override;
   void MarkCurrentTool() override;
+  void ShowPenColour(int pen) override;
   void UpdateCursorReadout(int x, int y) override;
   void OpenPreview() override;
 
@@ -116,7 +117,6 @@ class MainWindow : public QMainWindow, public Shell {
   // The focus anchor's watch on its check box (main_window_focus.cpp).
   void WatchFocusAnchor();
 
-  void ShowPen(int pen);
   void PreviewClosed();
   void OpenAbout();
   void OpenHelp(bool search);

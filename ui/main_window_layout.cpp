@@ -203,8 +203,8 @@ void MainWindow::BuildPens(QWidget* client) {
   palette_->OnPress = [this](QMouseEvent* e) {
     const Cell swatch = CellAt(e->position(), kPaletteSwatch);
     const unsigned changed = ChoosePenColour(state_, swatch.x, swatch.y, ButtonBit(e->button()));
-    if (changed & kLeftButton) ShowPen(0);
-    if (changed & kRightButton) ShowPen(1);
+    if (changed & kLeftButton) ShowPenColour(0);
+    if (changed & kRightButton) ShowPenColour(1);
   };
 
   auto* leftPenFrame = MakeFrame(client, "fraLeft", "左", {336, 376, 62, 49});

@@ -109,7 +109,7 @@ void MainWindow::UpdateCursorReadout(int x, int y) {
   cursorColourNumber_->setText(NumberText(code));
 }
 
-void MainWindow::ShowPen(int pen) {
+void MainWindow::ShowPenColour(int pen) {
   const ColourIndex code = state_.PenColours[pen];
   (pen == 0 ? leftPenSwatch_ : rightPenSwatch_)->SetColour(DisplayColour(code));
   (pen == 0 ? leftPenNumber_ : rightPenNumber_)->setText(NumberText(code));

@@ -65,6 +65,7 @@ class RecordingShell : public Shell {
   bool RedoEnabled = false;
   QString Status;
   int MarkCalls = 0;
+  std::vector<int> PenShows;  // the pens whose display was brought up to date, in order
   int ReadoutX = -1;
   int ReadoutY = -1;
   int Previews = 0;
@@ -87,6 +88,7 @@ class RecordingShell : public Shell {
   void SetRedoEnabled(bool enabled) override { RedoEnabled = enabled; }
   void ShowStatus(const QString& text) override { Status = text; }
   void MarkCurrentTool() override { ++MarkCalls; }
+  void ShowPenColour(int pen) override { PenShows.push_back(pen); }
   void UpdateCursorReadout(int x, int y) override;
   void OpenPreview() override { ++Previews; }
 };

@@ -167,6 +167,31 @@ TEST_F(MouseTest, AFastFreehandDragPaintsTheWholeLine) {
   EXPECT_EQ(PictureToText(freehand), PictureToText(state->Canvas));
 }
 
+// Ctrl and a press on the canvas with either button: that button's pen takes the
+// code under the pointer and its swatch shows it; nothing is drawn, no undo step.
+TEST_F(MouseTest, CtrlClickTakesThePenFromTheCanvas) {
+  state->Canvas = PictureFromText("..9\n\n....d");
+  const Picture before = state->Canvas;
+  const auto centre = [](Cell cell) { return QPoint(9 * cell.x + 4, 9 * cell.y + 4); };
+  QTest::mouseClick(Find("picDraw"), Qt::LeftButton, Qt::ControlModifier, centre({2, 0}));
+  QTest::mouseClick(Find("picDraw"), Qt::RightButton, Qt::ControlModifier, centre({4, 2}));
+  EXPECT_EQ(state->PenColours, (std::array<ColourIndex, 2>{9, 13}));
+  EXPECT_EQ(Find<Swatch>("shpLeft")->Colour(), 0xF0EC50u);
+  EXPECT_EQ(Find<QLabel>("lblLeft")->text(), " 9");
+  EXPECT_EQ(Find<Swatch>("shpRight")->Colour(), 0xE8FCC8u);
+  EXPECT_EQ(Find<QLabel>("lblRight")->text(), " 13");
+  EXPECT_EQ(Status(), QStringLiteral("右ボタンの色を取得しました: 13:虹色9"));
+  EXPECT_EQ(PictureToText(state->Canvas), PictureToText(before));
+  EXPECT_EQ(state->UndoTop, -1);
+  EXPECT_FALSE(Action("mnuEdit_Undo")->isEnabled());
+
+  // Without Ctrl the picked pens draw.
+  QTest::mouseClick(Find("picDraw"), Qt::LeftButton, {}, centre({0, 5}));
+  QTest::mouseClick(Find("picDraw"), Qt::RightButton, {}, centre({1, 5}));
+  EXPECT_EQ(state->Canvas[PixelIndex(0, 5)], 9);
+  EXPECT_EQ(state->Canvas[PixelIndex(1, 5)], 13);
+}
+
 TEST_F(MouseTest, UndoAndRedoMenuStatesFollowTheHistory) {
   state->PenColours = {4, 0};
   Click("picDraw", Qt::LeftButton, {9 * 7 + 3, 9 * 2 + 3});  // freehand at (7, 2)

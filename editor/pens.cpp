@@ -1,0 +1,43 @@
+#include "editor/pens.h"
+
+#include <utility>
+
+#include "canvas/colour_table.h"
+
+namespace zantle {
+namespace {
+
+QString PenName(int pen) {
+  return pen == 0 ? QStringLiteral("左ボタン") : QStringLiteral("右ボタン");
+}
+
+}  // namespace
+
+bool PickPenColour(AppState& state, Shell& shell, Cell cell, unsigned button) {
+  if (!InCanvas(cell.x, cell.y)) return false;
+  int pen = -1;
+  if (button == kLeftButton) pen = 0;
+  if (button == kRightButton) pen = 1;
+  if (pen < 0) return false;
+  const ColourIndex code = state.Canvas[PixelIndex(cell.x, cell.y)];
+  const QString help = ColourHelpText(code);
+  if (help.isEmpty()) {
+    shell.ShowStatus(
+        QStringLiteral("この点の色番号 %1 はペンには使えません。%2の色はそのままです。")
+            .arg(code)
+            .arg(PenName(pen)));
+    return false;
+  }
+  state.PenColours[pen] = code;
+  shell.ShowPenColour(pen);
+  shell.ShowStatus(QStringLiteral("%1の色を取得しました: %2").arg(PenName(pen), help));
+  return true;
+}
+
+void SwapPens(AppState& state, Shell& shell) {
+  std::swap(state.PenColours[0], state.PenColours[1]);
+  shell.ShowPenColour(0);
+  shell.ShowPenColour(1);
+}
+
+}  // namespace zantle
