@@ -39,6 +39,11 @@ class BandsView : public QWidget {
   void paintEvent(QPaintEvent*) override {
     const int n = state_.PreviewCounter;
     QPainter painter(this);
+    if (zoom_ == 1) {  // the plain copy of a tick, with no scaling on the way
+      painter.drawImage(QPoint(0, 0), strip_, BandRect(TopBand(n)));
+      painter.drawImage(QPoint(0, kBandHeight), strip_, BandRect(LowerBand(n)));
+      return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QSize band(kStripWidth * zoom_, kBandHeight * zoom_);
     painter.drawImage(QRect(QPoint(0, 0), band), strip_, BandRect(TopBand(n)));
