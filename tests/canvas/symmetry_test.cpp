@@ -148,6 +148,20 @@ TEST_F(SymmetricDrawing, EachToolPaintsItsFigureAndTheMirrorImages) {
   }
 }
 
+// A fast freehand drag is joined into a stroke without gaps, and so is each of its
+// mirror images.
+TEST_F(SymmetricDrawing, AFastFreehandStrokeIsJoinedInEveryImage) {
+  auto state = Started(Picture{}, kToolFreehand, kFourFold);
+  Run(*state, {"", {2, 5}, {{9, 5}}, {9, 5}});
+  std::string row(kSide, '.');
+  for (int x : {2, 3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25, 26, 27, 28, 29}) row[x] = '5';
+  std::string rows(5, '\n');
+  rows += row + "\n";
+  rows += std::string(20, '\n');
+  rows += row + "\n";
+  EXPECT_EQ(Text(state->Canvas), Text(PictureFromText(rows.c_str())));
+}
+
 // During the drag the band shows the figure's band and its mirror images, each
 // pixel inverted once even where a figure meets its image; the canvas is untouched.
 TEST_F(SymmetricDrawing, TheBandShowsTheMirrorImagesInvertedOnce) {
