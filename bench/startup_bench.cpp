@@ -247,11 +247,16 @@ bool LaunchProbe(const std::vector<std::string>& overrides, Launch* launch, std:
 void StartUpRow(benchmark::State& st, const std::string& platform) {
   // A state folder of its own, without a recovery folder in it: the probe starts
   // as a user's editor does after a clean end, and never meets a recovery file of
-  // the desktop's (whose question would wait for an answer).
+  // the desktop's (whose question would wait for an answer). An empty settings
+  // folder too: the desktop's stored window scale must not change what is timed.
   QTemporaryDir stateHome;
-  if (!stateHome.isValid()) return st.SkipWithError("no temporary folder for XDG_STATE_HOME");
+  QTemporaryDir configHome;
+  if (!stateHome.isValid() || !configHome.isValid()) {
+    return st.SkipWithError("no temporary folder for XDG_STATE_HOME or XDG_CONFIG_HOME");
+  }
   std::vector<std::string> overrides = {"QT_QPA_PLATFORM=" + platform,
-                                        "XDG_STATE_HOME=" + stateHome.path().toStdString()};
+                                        "XDG_STATE_HOME=" + stateHome.path().toStdString(),
+                                        "XDG_CONFIG_HOME=" + configHome.path().toStdString()};
   XServer server;
   std::string error;
   if (platform == "xcb") {
