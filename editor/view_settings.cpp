@@ -1,6 +1,8 @@
 #include "editor/view_settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace zantle {
@@ -10,11 +12,10 @@ namespace {
 const QString kWindowScaleKey = QStringLiteral("view/windowScale");
 const QString kPreviewZoomKey = QStringLiteral("view/previewZoom");
 
-// The user's settings file. Named here, not through the application object, so
-// that it can be read before that exists.
+// The user's settings file, named here rather than through the application
+// object, so that it can be read before that exists.
 QSettings UserSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zantle"),
-                   QStringLiteral("zantle"));
+  return QSettings(SettingsFilePath(), QSettings::IniFormat);
 }
 
 bool IsWindowScale(int percent) {
@@ -26,14 +27,21 @@ bool IsPreviewZoom(int zoom) {
 }
 
 // The integer stored under `key`, or `fallback` when there is none or it fails `valid`.
+// Most starts find no settings file, and then cost no settings machinery.
 template <typename Valid>
 int StoredInt(const QString& key, int fallback, Valid valid) {
+  if (!QFileInfo::exists(SettingsFilePath())) return fallback;
   bool ok = false;
   const int value = UserSettings().value(key).toInt(&ok);
   return ok && valid(value) ? value : fallback;
 }
 
 }  // namespace
+
+QString SettingsFilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/zantle/zantle.conf");
+}
 
 int StoredWindowScale() {
   return StoredInt(kWindowScaleKey, 100, IsWindowScale);

@@ -11,6 +11,9 @@
 
 namespace zantle {
 
+// $XDG_CONFIG_HOME/zantle/zantle.conf (~/.config when the variable is not set).
+QString SettingsFilePath();
+
 // The scales the windows can be shown at, in percent of their fixed size.
 inline constexpr std::array<int, 4> kWindowScales = {100, 150, 200, 300};
 // The preview shows each strip pixel as a square of 1 to kMaxPreviewZoom pixels.
