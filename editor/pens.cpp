@@ -38,6 +38,7 @@ void SwapPens(AppState& state, Shell& shell) {
   std::swap(state.PenColours[0], state.PenColours[1]);
   shell.ShowPenColour(0);
   shell.ShowPenColour(1);
+  shell.ShowStatus(QStringLiteral("左右のボタンの色を入れ替えました。"));
 }
 
 }  // namespace zantle

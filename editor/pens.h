@@ -16,7 +16,8 @@ namespace zantle {
 // the pen took the code.
 bool PickPenColour(AppState& state, Shell& shell, Cell cell, unsigned button);
 
-// The left and right pens change places; both swatches show their new codes.
+// The left and right pens change places; both swatches show their new codes and
+// the status bar says so.
 void SwapPens(AppState& state, Shell& shell);
 
 }  // namespace zantle

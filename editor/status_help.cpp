@@ -3,6 +3,7 @@
 #include <array>
 
 #include "canvas/colour_table.h"
+#include "editor/tool_selection.h"
 
 namespace zantle {
 
@@ -25,7 +26,7 @@ QString ToolHelpText(int tool) {
       "右90°回転: 描画ウインドウ内の矢印を右に90°回転させます。",
   };
   if (tool < 0 || tool >= kToolCount) return {};
-  return QString::fromUtf8(kTexts[tool]);
+  return QString::fromUtf8(kTexts[tool]) + ToolKeyHelp(tool);
 }
 
 QString PictureCommandHelpText(PictureCommand command) {

@@ -8,7 +8,8 @@
 
 namespace zantle {
 
-// Help text of toolbox button t; empty outside 0-14.
+// Help text of toolbox button t, followed by its key when it has one (ToolKey);
+// empty outside 0-14.
 QString ToolHelpText(int tool);
 
 // The menu commands that move pictures in and out of the program.

@@ -68,4 +68,37 @@ void SelectTool(AppState& state, Shell& shell, int tool, unsigned buttons) {
   shell.MarkCurrentTool();
 }
 
+QChar ToolKey(int tool) {
+  switch (tool) {
+    case kToolFreehand:
+      return QLatin1Char('P');
+    case kToolLine:
+      return QLatin1Char('L');
+    case kToolBox:
+      return QLatin1Char('R');
+    case kToolFilledBox:
+      return QLatin1Char('F');
+    case kToolCircle:
+      return QLatin1Char('C');
+    case kToolFilledCircle:
+      return QLatin1Char('D');
+    case kToolFill:
+      return QLatin1Char('B');
+    case kToolGrid:
+      return QLatin1Char('G');
+    default:
+      return {};
+  }
+}
+
+QString ToolKeyTip(int tool) {
+  const QChar key = ToolKey(tool);
+  return key.isNull() ? QString() : QStringLiteral(" (%1)").arg(key);
+}
+
+QString ToolKeyHelp(int tool) {
+  const QChar key = ToolKey(tool);
+  return key.isNull() ? QString() : QStringLiteral("（%1キー）").arg(key);
+}
+
 }  // namespace zantle

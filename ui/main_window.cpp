@@ -26,6 +26,7 @@ MainWindow::MainWindow(AppState& state, std::unique_ptr<Dialogs> dialogs)
   setFont(UiFont());
   BuildControls();
   BuildMenus();
+  BuildKeys();
   WatchClipboard();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   WatchHover(centralWidget());

@@ -97,6 +97,9 @@ class MainWindow : public QMainWindow, public Shell {
   void BuildMenus();
   // The menu "表示(&V)" (main_window_view.cpp).
   void BuildViewMenu(QMenuBar* bar);
+  // The keys beyond the menus' own (main_window_keys.cpp): more redo keys, Shift and
+  // an arrow key for the shifts, a letter per tool, X to swap the pens.
+  void BuildKeys();
   // Status-bar help while the pointer moves (main_window_hover.cpp).
   void WatchHover(QWidget* client);
   // Files dropped on the window (main_window_drops.cpp).

@@ -175,7 +175,7 @@ void MainWindow::BuildToolBox(QWidget* client) {
     button->setObjectName(QStringLiteral("imgTool%1").arg(tool));
     button->move(ToolButtonPlace(tool));
     button->SetPicture([tool](qreal ratio) { return ToolPicture(tool, ratio); });
-    button->setToolTip(QString::fromUtf8(kToolTips[tool]));
+    button->setToolTip(QString::fromUtf8(kToolTips[tool]) + ToolKeyTip(tool));
     button->OnPress = [this, tool](QMouseEvent* e) {
       SelectTool(state_, *this, tool, ButtonBit(e->button()));
     };

@@ -73,6 +73,7 @@ TEST(SwapPens, ExchangesTheLeftAndRightPens) {
   SwapPens(*state, shell);
   EXPECT_EQ(state->PenColours, (std::array<ColourIndex, 2>{3, 9}));
   EXPECT_EQ(shell.PenShows, (std::vector<int>{0, 1}));
+  EXPECT_EQ(shell.Status, QStringLiteral("左右のボタンの色を入れ替えました。"));
   SwapPens(*state, shell);
   EXPECT_EQ(state->PenColours, (std::array<ColourIndex, 2>{9, 3}));
   EXPECT_EQ(state->UndoTop, -1);
