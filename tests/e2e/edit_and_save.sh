@@ -8,6 +8,12 @@
 #   end it without saving. Then the same edit into slot 6 and a kill -9 with the
 #   work unsaved: the next start must ask "復元確認", Enter (restore, the default)
 #   must bring the work back, and Ctrl+S must write exactly the expected card.
+#   Then GET slot 2 again, take both pens from it with Ctrl+click (left and right
+#   button), click a dot with each: Ctrl+X must ask "描画の確認" about the drawing
+#   that no slot has, and Enter (cancel, the default) keeps the editor running;
+#   SET into slot 7 and Ctrl+S must write the picked codes at the clicked dots and
+#   nothing at the Ctrl+clicked ones. A further dot, then Ctrl+N: the same question,
+#   D discards the drawing and the new paint comes; Ctrl+X then ends at once.
 #
 # Usage: edit_and_save.sh ZANTLE E2E_CARD TEMPLATE
 # Exits 77 (skipped) only when no X server can be started.
@@ -197,6 +203,58 @@ if ! cmp -s "$work/card.PS" "$work/restored.PS"; then
   fail "the restored work did not reach the card byte for byte"
 fi
 log "restored work saved byte for byte"
+
+wait_gone() {  # $1: a window name; fails when it is still shown after 5 s
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+ctrl_click() { move "$1" "$2"; xdotool keydown ctrl click "$3" keyup ctrl; pause; }
+
+# Slot 2 holds code ((x + 2y) / 3) mod 14 at (x, y): 5 at (10, 3), 7 at (3, 9).
+focus "$win"
+double_click $(thumb 2)                       # GET slot 2
+ctrl_click $(cell 10 3) 1                     # the left pen takes 5
+ctrl_click $(cell 3 9) 3                      # the right pen takes 7
+click $(tool 8 24)                            # freehand
+click $(cell 30 30)                           # left pen
+move $(cell 0 31); xdotool click 3; pause     # right pen
+key ctrl+x
+question=$(find_window 10 '描画の確認') || fail "Ctrl+X with drawing that no slot has asked nothing"
+log "canvas question $question shown"
+focus "$question"
+xdotool key Return; pause                     # cancel: the default answer
+wait_gone '描画の確認' || fail "Enter did not close the canvas question"
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on the canvas question's cancel"
+xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 && fail "cancel went on to the save prompt"
+log "the canvas question's cancel kept the editor running"
+
+cp "$work/card.PS" "$work/before_pens.PS"
+click $(tool 48 184)                          # SET
+click $(thumb 7)                              # ... into slot 7
+key ctrl+s
+wait_file_changed "$work/card.PS" "$work/before_pens.PS" || fail "Ctrl+S after the eyedropper wrote nothing"
+"$e2e_card" paint "$work/before_pens.PS" "$work/picked.PS" 2 7 30 30 5 0 31 7 ||
+  fail "cannot compute the expected card after the eyedropper"
+if ! cmp -s "$work/card.PS" "$work/picked.PS"; then
+  cmp -l "$work/card.PS" "$work/picked.PS" | head -20 >&2
+  fail "the picked pens did not paint as expected (or Ctrl+click painted)"
+fi
+log "Ctrl+click took both pens and painted nothing"
+
+click $(tool 8 24)
+click $(cell 15 15)                           # drawing no slot has, again
+key ctrl+n
+question=$(find_window 10 '描画の確認') || fail "Ctrl+N with drawing that no slot has asked nothing"
+focus "$question"
+xdotool key d; pause                          # discard and go on
+wait_gone '描画の確認' || fail "D did not close the canvas question"
+find_window 10 '^Zantle - 新規ペイントデータ' >/dev/null || fail "discard did not go on to the new paint"
+win=$(find_window 10 '^Zantle - ') || fail "the main window is gone after the discard"
+log "discard went on to the new paint"
 
 key ctrl+x                                    # nothing unsaved: ends without a prompt
 for _ in $(seq 100); do
