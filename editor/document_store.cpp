@@ -14,6 +14,7 @@
 #include "core/card_image.h"
 #include "core/file_access.h"
 #include "core/native_path.h"
+#include "editor/card_on_disk.h"
 #include "editor/commands.h"
 #include "editor/recovery_offer.h"
 #include "preview/palette_file.h"
@@ -131,6 +132,22 @@ bool RefusedTarget(const AppState& state, Shell& shell, const QString& target,
                                        : QStringLiteral("PSP・Vita 形式（.VMP）では保存できません。"
                                                         "別の形式を選んでください。")));
   return true;
+}
+
+// The question when the document's own file was changed by another program in a
+// way that leaves no room for a merge. Cancel, the default, writes nothing.
+Question ChangedCardQuestion(const QString& path, const QString& why) {
+  Question question;
+  question.Title = QStringLiteral("カードの変更");
+  question.Text = QStringLiteral(
+                      "「%1」は、ほかのプログラムによって変更されています。%2\n"
+                      "上書き保存すると、ほかのプログラムの変更は失われます。")
+                      .arg(NativePath(path), why);
+  question.WithCancel = true;
+  question.Default = Answer::Cancel;
+  question.YesText = QStringLiteral("上書き保存(&O)");
+  question.NoText = QStringLiteral("別の名前で保存(&A)");
+  return question;
 }
 
 // Shows slot 0 of the arrows just unpacked: canvas, thumbnails and view.
@@ -306,24 +323,46 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   // it was; the image is taken over only once the file holds it.
   auto card = std::make_unique<CardBytes>(state.CardImage);
   CardContainer container = state.Container;
-  if (target.isEmpty()) {
-    const std::optional<ChosenSaveFile> chosen =
-        shell.ChooseSaveFile({SuggestedSavePath(state), SaveDialogContainer(state)});
-    if (!chosen) return SaveResult::Cancelled;
-    target = chosen->Path;
-    const std::optional<ContainerKind> named = ContainerOfName(target);
-    if (RefusedTarget(state, shell, target, named)) return SaveResult::Failed;
-    // The name's own extension wins over the filter entry: "x.gme" is a DexDrive
-    // file whichever entry was selected. The document's own file accepted under
-    // its own container's entry is written back as Save writes it, whatever its
-    // name says: a raw card named ".gme" stays raw.
-    const bool ownFile =
-        chosen->Container == state.Container.Kind && SameFile(target, state.LastFilePath);
-    const ContainerKind kind = ownFile ? state.Container.Kind : named.value_or(chosen->Container);
-    container = ConvertContainer(state.Container, kind, *card);
+  const int block = FindPaintSave(*card, state.PaintSignature);
+  bool merged = false;
+  for (;;) {
+    if (target.isEmpty()) {
+      const std::optional<ChosenSaveFile> chosen =
+          shell.ChooseSaveFile({SuggestedSavePath(state), SaveDialogContainer(state)});
+      if (!chosen) return SaveResult::Cancelled;
+      target = chosen->Path;
+      const std::optional<ContainerKind> named = ContainerOfName(target);
+      if (RefusedTarget(state, shell, target, named)) return SaveResult::Failed;
+      // The name's own extension wins over the filter entry: "x.gme" is a DexDrive
+      // file whichever entry was selected. The document's own file accepted under
+      // its own container's entry is written back as Save writes it, whatever its
+      // name says: a raw card named ".gme" stays raw.
+      const bool ownFile =
+          chosen->Container == state.Container.Kind && SameFile(target, state.LastFilePath);
+      const ContainerKind kind = ownFile ? state.Container.Kind : named.value_or(chosen->Container);
+      container = ConvertContainer(state.Container, kind, *card);
+    }
+    if (block == -1 || !SameFile(target, state.LastFilePath)) break;
+
+    // The document's own file: another program may have rewritten it since.
+    CardOnDisk disk = ExamineCardOnDisk(state, target);
+    if (disk.Verdict == CardOnDisk::Verdict::Unchanged) break;
+    if (disk.Verdict == CardOnDisk::Verdict::Mergeable) {
+      // Only the arrows go into the file as it is now; the file's container stays
+      // unless the save converts it.
+      *card = *disk.Card;
+      container = ConvertContainer(disk.Container, container.Kind, *card);
+      merged = true;
+      break;
+    }
+    const Answer answer = shell.Ask(ChangedCardQuestion(target, disk.Why));
+    if (answer == Answer::Cancel) return SaveResult::Cancelled;
+    if (answer == Answer::Yes) break;  // overwrite with this document's card
+    target.clear();                    // another name, through the save dialog
+    *card = state.CardImage;
+    container = state.Container;
   }
 
-  const int block = FindPaintSave(*card, state.PaintSignature);
   if (block == -1) {
     shell.ShowMessage(
         MessageIcon::Error, kSaveErrorTitle,
@@ -351,7 +390,12 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   // nothing unsaved left; drawing that no slot has stays unsaved work.
   if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
   DrawSlotMarks(state, shell);
-  shell.ShowStatus(QStringLiteral("「%1」に保存しました。").arg(QFileInfo(target).fileName()));
+  if (merged) {
+    shell.ShowStatus(QStringLiteral(
+        "カードがほかのプログラムで変更されていたため、矢印の絵だけを書き込みました。"));
+  } else {
+    shell.ShowStatus(QStringLiteral("「%1」に保存しました。").arg(QFileInfo(target).fileName()));
+  }
   return SaveResult::Saved;
 }
 

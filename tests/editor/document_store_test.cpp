@@ -602,6 +602,8 @@ TEST_P(StoreSaveFailureTest, KeepsTheDocumentAndTheOldFile) {
     shell_.SaveFiles = {target};
   }
   const QByteArray old = QFileInfo(target).isFile() ? ReadAll(target) : QByteArray();
+  // A card file gone from under the document is asked about first: overwrite.
+  if (f.titled) shell_.Answers = {Answer::Yes};
   state_->Arrows[0].fill(6);
   state_->Dirty = true;
   const Document before = Capture();

@@ -293,6 +293,30 @@ TEST_F(RecoveryTest, ARestoredCardKeepsItsContainer) {
   EXPECT_EQ(header + ToBytes(expected), ReadAll(path));
 }
 
+// After a restore the next save keeps to the same rules as any other: a save that
+// another program made while the editor was down is merged, not undone.
+TEST_F(RecoveryTest, ARestoredDocumentSavesBesideAnotherProgram) {
+  const CardBytes card = MakeCard(4, 1);
+  const QString path = WriteCard("a.ps", card);
+  auto before = StartEditor(path);
+  Draw(*before, 4);
+  CanvasToArrow(*before->state, 2);
+  const std::array<Picture, kSlots> arrows = before->state->Arrows;
+  before->Settle();
+  before->Crash();
+
+  CardBytes theirs = card;
+  for (int i = 0; i < kBlockSize; ++i) theirs[kBlockSize * 11 + i] = std::uint8_t(i * 3);
+  ASSERT_TRUE(WriteAll(path, ToBytes(theirs)));
+  auto after = StartEditor(path);
+  ASSERT_EQ(1u, after->shell.Questions.size());
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*after->state, after->shell));
+  CardBytes expected = theirs;
+  EncodeArrows(arrows, 4, expected);
+  EXPECT_TRUE(ReadAll(path) == ToBytes(expected));
+  EXPECT_TRUE(after->shell.Status.contains("矢印の絵だけ")) << after->shell.Status.toStdString();
+}
+
 TEST_F(RecoveryTest, NoDeletesTheFileAndTheCardOnTheCommandLineOpens) {
   auto before = StartEditor();
   Draw(*before, 4);

@@ -1,0 +1,81 @@
+#include "editor/card_on_disk.h"
+
+#include <algorithm>
+
+#include "core/card_container.h"
+#include "core/card_file.h"
+
+namespace zantle {
+
+namespace {
+
+// Bytes of a directory frame that say which save a block holds: the allocation
+// state (0-3) and the file name (10-29). The size and the link (4-9) follow from
+// them for a one-block save, and byte 127 is their checksum.
+constexpr int kStateBytes = 4;
+constexpr int kNameOffset = 10;
+constexpr int kNameBytes = 20;
+
+bool SameFrameBytes(const CardBytes& a, const CardBytes& b, int frame, int offset, int count) {
+  const int start = kFrameSize * frame + offset;
+  return std::equal(a.begin() + start, a.begin() + start + count, b.begin() + start);
+}
+
+CardOnDisk Conflict(const QString& why) {
+  CardOnDisk disk;
+  disk.Verdict = CardOnDisk::Verdict::Conflict;
+  disk.Why = why;
+  return disk;
+}
+
+}  // namespace
+
+CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path) {
+  CardContainer container;
+  auto card = std::make_unique<CardBytes>();
+  const ContainerReadOutcome read = ReadContainerFile(path, container, *card);
+  if (!read.Ok) {
+    if (read.Fault == FileFault::Missing) {
+      return Conflict(QStringLiteral("ファイルがなくなっています。"));
+    }
+    return Conflict(QStringLiteral("ファイルを読み込めません。") + read.Error);
+  }
+  if (container.Kind == state.Container.Kind && container.Header == state.Container.Header &&
+      *card == state.CardImage) {
+    return {};
+  }
+
+  if (container.Kind != state.Container.Kind) {
+    return Conflict(QStringLiteral("ファイルの形式が %1 から %2 に変わっています。")
+                        .arg(QString::fromLatin1(FactsOf(state.Container.Kind).Name),
+                             QString::fromLatin1(FactsOf(container.Kind).Name)));
+  }
+  if (read.BytesRead < ContainerFileSize(container.Kind)) {
+    return Conflict(
+        QStringLiteral("ファイルが短くなっています（%1 バイト）。").arg(read.BytesRead));
+  }
+  const int block = FindPaintSave(state.CardImage, state.PaintSignature);
+  const int onDisk = FindPaintSave(*card, state.PaintSignature);
+  if (block == -1) return Conflict(QString());  // the document has nothing to merge
+  if (onDisk == -1) return Conflict(QStringLiteral("ペイントデータがなくなっています。"));
+  if (onDisk != block) {
+    return Conflict(
+        QStringLiteral("ペイントデータの場所がブロック %1 からブロック %2 に変わっています。")
+            .arg(block)
+            .arg(onDisk));
+  }
+  if (!SameFrameBytes(*card, state.CardImage, block, 0, kStateBytes)) {
+    return Conflict(QStringLiteral("ペイントデータが削除されたか、書き換えられています。"));
+  }
+  if (!SameFrameBytes(*card, state.CardImage, block, kNameOffset, kNameBytes)) {
+    return Conflict(QStringLiteral("ペイントデータの名前が変わっています。"));
+  }
+
+  CardOnDisk disk;
+  disk.Verdict = CardOnDisk::Verdict::Mergeable;
+  disk.Container = std::move(container);
+  disk.Card = std::move(card);
+  return disk;
+}
+
+}  // namespace zantle
