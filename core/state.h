@@ -127,6 +127,11 @@ struct AppState {
   // empties CurrentPath so that the save dialog can propose it; empty after a new
   // paint.
   QString LastFilePath;
+  // How many bytes LastFilePath had when the document last read it (a read takes
+  // at most one byte more than the largest container, which stands for any longer
+  // file) or wrote it; 0 after a new paint. A file that now has another size was
+  // changed by another program even where its card reads the same.
+  qint64 LastFileSize = 0;
   bool Dirty = false;  // set only by a SET, cleared only by a save
   // The main window's caption as the document store last set it (a cancelled Save
   // As leaves it naming the former file while CurrentPath is empty).

@@ -21,6 +21,21 @@ bool SameFrameBytes(const CardBytes& a, const CardBytes& b, int frame, int offse
   return std::equal(a.begin() + start, a.begin() + start + count, b.begin() + start);
 }
 
+// A container as the question names it.
+QString ContainerWords(ContainerKind kind) {
+  switch (kind) {
+    case ContainerKind::Raw:
+      return QStringLiteral("ヘッダーのないカードイメージ");
+    case ContainerKind::DexDrive:
+      return QStringLiteral("DexDrive 形式");
+    case ContainerKind::Vgs:
+      return QStringLiteral("VGS 形式");
+    case ContainerKind::PspVita:
+      break;
+  }
+  return QStringLiteral("PSP・Vita 形式");
+}
+
 CardOnDisk Conflict(const QString& why) {
   CardOnDisk disk;
   disk.Verdict = CardOnDisk::Verdict::Conflict;
@@ -41,18 +56,20 @@ CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path) {
     return Conflict(QStringLiteral("ファイルを読み込めません。") + read.Error);
   }
   if (container.Kind == state.Container.Kind && container.Header == state.Container.Header &&
-      *card == state.CardImage) {
+      read.BytesRead == state.LastFileSize && *card == state.CardImage) {
     return {};
   }
 
   if (container.Kind != state.Container.Kind) {
-    return Conflict(QStringLiteral("ファイルの形式が %1 から %2 に変わっています。")
-                        .arg(QString::fromLatin1(FactsOf(state.Container.Kind).Name),
-                             QString::fromLatin1(FactsOf(container.Kind).Name)));
+    return Conflict(QStringLiteral("ファイルの形式が「%1」から「%2」に変わっています。")
+                        .arg(ContainerWords(state.Container.Kind), ContainerWords(container.Kind)));
   }
+  // A card cut short cannot take the arrows alone: what the file lacks is unknown.
   if (read.BytesRead < ContainerFileSize(container.Kind)) {
-    return Conflict(
-        QStringLiteral("ファイルが短くなっています（%1 バイト）。").arg(read.BytesRead));
+    return Conflict(QStringLiteral("ファイルが %1 バイトしかありません（カード 1 枚分は %2 "
+                                   "バイトです）。")
+                        .arg(read.BytesRead)
+                        .arg(ContainerFileSize(container.Kind)));
   }
   const int block = FindPaintSave(state.CardImage, state.PaintSignature);
   const int onDisk = FindPaintSave(*card, state.PaintSignature);

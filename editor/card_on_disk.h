@@ -28,9 +28,11 @@ struct CardOnDisk {
 };
 
 // Reads the file at `path` once (at most the largest container, about 132 KB) and
-// judges it against the document. Mergeable needs the same container kind, a file
-// that holds a whole card, and the paint save in the same block under the same
-// directory frame (its allocation state and its whole name). Reads the state only.
+// judges it against the document. Unchanged needs the same container, header, card
+// and file size as the document last read or wrote (CardImage, Container,
+// LastFileSize). Mergeable needs the same container kind, a file that holds a
+// whole card, and the paint save in the same block under the same directory frame
+// (its allocation state and its whole name). Reads the state only.
 CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path);
 
 }  // namespace zantle

@@ -205,6 +205,7 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   if (found) {
     state.CurrentPath = path;
     state.LastFilePath = path;
+    state.LastFileSize = read.BytesRead;
   }
   return found ? LoadResult::Loaded : LoadResult::ReplacedByNew;
 }
@@ -302,6 +303,7 @@ bool NewPaint(AppState& state, Shell& shell) {
   PresentArrows(state, shell);
   state.CurrentPath.clear();
   state.LastFilePath.clear();
+  state.LastFileSize = 0;
   return true;
 }
 
@@ -384,6 +386,7 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   state.Container = std::move(container);
   state.CurrentPath = target;
   state.LastFilePath = target;
+  state.LastFileSize = ContainerFileSize(state.Container.Kind);
   ShowCaption(state, shell, PathCaption(target));
   state.Dirty = false;
   // The file holds the slots only. A canvas whose picture is one of them has

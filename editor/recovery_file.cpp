@@ -20,9 +20,10 @@ namespace {
 // "ZANTLE RECOVERY" and a line end: the first bytes of every recovery file.
 constexpr char kMagic[] = "ZANTLE RECOVERY\n";
 constexpr int kMagicSize = sizeof(kMagic) - 1;
-// Version 2 adds the card's container and the file the save dialog proposes;
-// files of version 1 (raw cards only) are still read.
-constexpr quint32 kVersion = 2;
+// Version 2 adds the card's container and the file the save dialog proposes,
+// version 3 that file's size; files of versions 1 (raw cards only) and 2 are still
+// read.
+constexpr quint32 kVersion = 3;
 constexpr quint32 kFirstVersion = 1;
 constexpr auto kHash = QCryptographicHash::Sha256;
 constexpr int kHashSize = 32;
@@ -70,6 +71,7 @@ QByteArray RecoveryPayload(const AppState& state) {
   out << PictureBytes(state.Canvas) << PictureBytes(state.CanvasBaseline)
       << qint32(state.CurrentArrow) << state.Dirty;
   out << qint32(state.Container.Kind) << state.Container.Header << state.LastFilePath;
+  out << qint64(state.LastFileSize);
   return payload;
 }
 
@@ -104,7 +106,7 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   qint64 written = 0;
   quint32 payloadSize = 0;
   in >> version >> written >> payloadSize;
-  if (version != kVersion && version != kFirstVersion) {
+  if (version < kFirstVersion || version > kVersion) {
     reason = QStringLiteral("この版の Zantle では読めない形式です。");
     return false;
   }
@@ -127,7 +129,12 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   const bool knownKind =
       kind >= qint32(ContainerKind::Raw) && kind <= qint32(ContainerKind::PspVita);
   if (knownKind) doc.Container.Kind = ContainerKind(kind);
-  bool ok = knownKind && doc.Container.Header.size() == FactsOf(doc.Container.Kind).HeaderSize;
+  // Older files knew no size: the file is taken to have held one whole card.
+  qint64 lastFileSize = doc.LastFilePath.isEmpty() ? 0 : ContainerFileSize(doc.Container.Kind);
+  if (version >= 3) in >> lastFileSize;
+  doc.LastFileSize = lastFileSize;
+  bool ok = knownKind && doc.Container.Header.size() == FactsOf(doc.Container.Kind).HeaderSize &&
+            lastFileSize >= 0 && lastFileSize <= kContainerReadLimit;
   ok = ok && in.status() == QDataStream::Ok && in.atEnd() && doc.Card.size() == kCardSize &&
        currentArrow >= 0 && currentArrow < kSlots && ReadPicture(canvas, doc.Canvas) &&
        ReadPicture(baseline, doc.CanvasBaseline);

@@ -28,6 +28,7 @@ struct RecoveredDocument {
   QByteArray Card;          // the card image, kCardSize bytes
   CardContainer Container;  // the file's container around it (raw in files of version 1)
   QString LastFilePath;     // the file the save dialog proposes
+  qint64 LastFileSize = 0;  // its size when last read or written (version 3 on)
   std::array<Picture, kSlots> Arrows{};
   Picture Canvas{};
   Picture CanvasBaseline{};

@@ -46,6 +46,7 @@ void RestoreDocument(AppState& state, Shell& shell, const RecoveredDocument& doc
   state.Container = doc.Container;
   state.CurrentPath = doc.CurrentPath;
   state.LastFilePath = doc.LastFilePath;
+  state.LastFileSize = doc.LastFileSize;
   state.Caption = doc.Caption;
   shell.SetCaption(doc.Caption);
   state.Arrows = doc.Arrows;

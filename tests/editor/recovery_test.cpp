@@ -317,6 +317,29 @@ TEST_F(RecoveryTest, ARestoredDocumentSavesBesideAnotherProgram) {
   EXPECT_TRUE(after->shell.Status.contains("矢印の絵だけ")) << after->shell.Status.toStdString();
 }
 
+// The restored document knows the size its file had: a card file shorter than a
+// card, untouched while the editor was down, is saved without a question.
+TEST_F(RecoveryTest, ARestoredDocumentKnowsItsFilesSize) {
+  CardBytes card = MakeCard(4, 2);
+  std::fill(card.begin() + kBlockSize * 6, card.end(), 0);
+  const QString path = work_.filePath("short.ps");
+  ASSERT_TRUE(WriteAll(path, ToBytes(card).left(kBlockSize * 6)));
+  auto before = StartEditor(path);
+  Draw(*before, 7);
+  CanvasToArrow(*before->state, 5);
+  const std::array<Picture, kSlots> arrows = before->state->Arrows;
+  before->Settle();
+  before->Crash();
+
+  auto after = StartEditor(path);
+  ASSERT_EQ(1u, after->shell.Questions.size());
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*after->state, after->shell));
+  EXPECT_EQ(1u, after->shell.Questions.size()) << "asked about an untouched file";
+  CardBytes expected = card;
+  EncodeArrows(arrows, 4, expected);
+  EXPECT_TRUE(ReadAll(path) == ToBytes(expected));
+}
+
 TEST_F(RecoveryTest, NoDeletesTheFileAndTheCardOnTheCommandLineOpens) {
   auto before = StartEditor();
   Draw(*before, 4);

@@ -197,14 +197,16 @@ const Change kChanges[] = {
      },
      "名前"},
     {"FileCutShort", ContainerKind::Raw,
-     [](const CardBytes& card) { return ToBytes(WithAnotherSave(card, 3)).left(100000); }, "短く"},
+     [](const CardBytes& card) { return ToBytes(WithAnotherSave(card, 3)).left(100000); },
+     "100000 バイトしか"},
     {"ContainerCutShort", ContainerKind::DexDrive,
      [](const CardBytes& card) {
        return ContainerFile(ContainerKind::DexDrive, card).left(kDexDriveHeaderSize + 5000);
      },
      "途中で切れて"},
     {"OtherContainer", ContainerKind::Raw,
-     [](const CardBytes& card) { return ContainerFile(ContainerKind::Vgs, card); }, "VGS"},
+     [](const CardBytes& card) { return ContainerFile(ContainerKind::Vgs, card); },
+     "「ヘッダーのないカードイメージ」から「VGS 形式」"},
     {"FileDeleted", ContainerKind::Raw, [](const CardBytes&) { return QByteArray(); },
      "なくなっています"},
 };
@@ -284,6 +286,29 @@ TEST_P(ChangedCardTest, IsAskedAboutAndNothingIsWrittenUntilTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedCardTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The file's size counts as well as its card: a file cut where the card holds
+// only zeros reads as the same card, yet it was changed. A document opened from
+// such a short file, the file untouched since, saves as always.
+TEST_F(SaveBesideTest, TheFileSizeCountsAsWellAsTheCard) {
+  constexpr int kKept = kBlockSize * 8;
+  CardBytes card = MakeMcCard(kBlock, 8);
+  std::fill(card.begin() + kKept, card.end(), 0);
+  const QString path = Open(ContainerKind::Raw, card, "zeros");
+  Edit(6);
+  OtherProgramWrites(path, ToBytes(card).left(kKept));
+  EXPECT_EQ(SaveResult::Cancelled, SavePaint(*state_, shell_));
+  ASSERT_EQ(1u, shell_.Questions.size());
+  EXPECT_TRUE(shell_.Questions[0].Text.contains("65536 バイトしか"));
+  EXPECT_TRUE(ReadAll(path) == ToBytes(card).left(kKept));
+
+  LoadPaintFile(*state_, shell_, path);
+  shell_.Questions.clear();
+  Edit(7);
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
+  EXPECT_TRUE(shell_.Questions.empty());
+  EXPECT_TRUE(ReadAll(path) == ToBytes(WithOurArrows(card)));
+}
 
 // Cancelling the question counts as a cancelled save for the prompt that asked:
 // the command goes on without saving, and the other program's file stays.
