@@ -6,6 +6,13 @@
 //     The template with known pictures in the paint save's slots and a fixed
 //     pseudo-random pattern in every block after the save's, so that any byte the
 //     editor must not touch is worth checking.
+//   e2e_card other IN OUT
+//     IN as another program leaves it after another game saved: a new one-block
+//     save in block 12 (its directory frame and its data), nothing of the paint
+//     save changed.
+//   e2e_card move IN OUT
+//     IN with the paint save moved to block 13 by another program: the block and
+//     its directory frame copied there, its old frame marked free.
 //   e2e_card expect IN OUT FROM TO ROW FIRST LAST
 //     IN with slot TO replaced by slot FROM as a committed line leaves it: codes 14
 //     and 15 turn into 0 (the canvas is read back from the screen colours), and the
@@ -99,6 +106,49 @@ int Make(const char* templatePath, const char* outPath) {
   return 0;
 }
 
+constexpr int kFrameSize = 128;
+
+// Byte 127 of a directory frame: the XOR of its bytes 0-126.
+void SealFrame(std::vector<std::uint8_t>& card, int frame) {
+  std::uint8_t x = 0;
+  for (int i = 0; i < 127; ++i) x ^= card[kFrameSize * frame + i];
+  card[kFrameSize * frame + 127] = x;
+}
+
+int Other(const char* inPath, const char* outPath) {
+  std::vector<std::uint8_t> card = Read(inPath);
+  constexpr int kBlock = 12;
+  std::uint8_t* frame = card.data() + kFrameSize * kBlock;
+  std::memset(frame, 0, kFrameSize);
+  frame[0] = 0x51;             // the first (and only) block of a save
+  frame[5] = 0x20;             // 0x2000 bytes
+  frame[8] = frame[9] = 0xFF;  // no next block
+  std::memcpy(frame + 10, "BISLPS-01234GAME", 16);
+  SealFrame(card, kBlock);
+  std::uint32_t seed = 777;
+  for (int i = 0; i < kBlockSize; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    card[static_cast<std::size_t>(kBlockSize * kBlock + i)] = static_cast<std::uint8_t>(seed >> 16);
+  }
+  Write(outPath, card);
+  return 0;
+}
+
+int Move(const char* inPath, const char* outPath) {
+  std::vector<std::uint8_t> card = Read(inPath);
+  constexpr int kTo = 13;
+  const int from = SaveBlock(card);
+  std::memcpy(card.data() + kBlockSize * kTo, card.data() + kBlockSize * from, kBlockSize);
+  std::memcpy(card.data() + kFrameSize * kTo, card.data() + kFrameSize * from, kFrameSize);
+  std::uint8_t* old = card.data() + kFrameSize * from;
+  std::memset(old, 0, kFrameSize);
+  old[0] = 0xA0;  // free
+  old[8] = old[9] = 0xFF;
+  SealFrame(card, from);
+  Write(outPath, card);
+  return 0;
+}
+
 int Expect(char** argv) {
   std::vector<std::uint8_t> card = Read(argv[0]);
   const int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
@@ -136,8 +186,12 @@ int main(int argc, char** argv) {
   if (what == "make" && argc == 4) return Make(argv[2], argv[3]);
   if (what == "expect" && argc == 9) return Expect(argv + 2);
   if (what == "paint" && argc >= 9 && (argc - 6) % 3 == 0) return Paint(argc - 2, argv + 2);
+  if (what == "other" && argc == 4) return Other(argv[2], argv[3]);
+  if (what == "move" && argc == 4) return Move(argv[2], argv[3]);
   std::fprintf(stderr,
                "usage: e2e_card make TEMPLATE OUT\n"
+               "       e2e_card other IN OUT\n"
+               "       e2e_card move IN OUT\n"
                "       e2e_card expect IN OUT FROM TO ROW FIRST LAST\n"
                "       e2e_card paint IN OUT FROM TO X Y CODE [X Y CODE]...\n");
   return 2;

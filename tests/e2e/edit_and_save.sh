@@ -6,8 +6,12 @@
 #   Ctrl+S: the card file must then hold exactly the expected bytes. Another SET,
 #   then Ctrl+X must ask "保存確認"; Esc keeps the editor running; Ctrl+X and No
 #   end it without saving. Then the same edit into slot 6 and a kill -9 with the
-#   work unsaved: the next start must ask "復元確認", Enter (restore, the default)
-#   must bring the work back, and Ctrl+S must write exactly the expected card.
+#   work unsaved, and another program saves another game into the card meanwhile:
+#   the next start must ask "復元確認", Enter (restore, the default) must bring the
+#   work back, and Ctrl+S must write exactly the other program's card with the
+#   restored arrows. Then another program moves the paint save: after a SET into
+#   slot 7, Ctrl+S must ask "カードの変更" and write nothing on Enter (Cancel, the
+#   default); asked again, O (overwrite) writes the editor's card.
 #   Then GET slot 2 again, take both pens from it with Ctrl+click (left and right
 #   button), click a dot with each: Ctrl+X must ask "描画の確認" about the drawing
 #   that no slot has, and Enter (cancel, the default) keeps the editor running;
@@ -188,6 +192,15 @@ app_pid=
 cmp -s "$work/card.PS" "$work/expected.PS" || fail "the card changed before the crash"
 log "editor killed with unsaved work"
 
+# Another program writes the card as emulators do: a new file renamed over it.
+other_program() {  # $1: e2e_card command, $2: what the card file becomes
+  "$e2e_card" "$1" "$work/card.PS" "$2" || fail "cannot make the other program's card"
+  cp "$2" "$work/card.PS.new" && mv "$work/card.PS.new" "$work/card.PS" ||
+    fail "cannot replace the card file"
+}
+other_program other "$work/other.PS"
+log "another program saved another game into the card"
+
 start_editor
 question=$(find_window 30 '復元確認') || fail "the next start did not offer the unsaved work"
 focus "$question"
@@ -195,14 +208,14 @@ xdotool key Return; pause                     # restore: the default answer
 win=$(find_window 30 '^Zantle - ') || fail "the main window did not show after the restore"
 log "work restored"
 key ctrl+s
-wait_file_changed "$work/card.PS" "$work/expected.PS" || fail "Ctrl+S after the restore wrote nothing"
-"$e2e_card" expect "$work/expected.PS" "$work/restored.PS" 2 6 $row $first $last ||
+wait_file_changed "$work/card.PS" "$work/other.PS" || fail "Ctrl+S after the restore wrote nothing"
+"$e2e_card" expect "$work/other.PS" "$work/restored.PS" 2 6 $row $first $last ||
   fail "cannot compute the expected card after the restore"
 if ! cmp -s "$work/card.PS" "$work/restored.PS"; then
   cmp -l "$work/card.PS" "$work/restored.PS" | head -20 >&2
-  fail "the restored work did not reach the card byte for byte"
+  fail "the restored work did not reach the card byte for byte beside the other program's save"
 fi
-log "restored work saved byte for byte"
+log "restored work saved byte for byte, the other program's save kept"
 
 wait_gone() {  # $1: a window name; fails when it is still shown after 5 s
   for _ in $(seq 50); do
@@ -211,6 +224,33 @@ wait_gone() {  # $1: a window name; fails when it is still shown after 5 s
   done
   return 1
 }
+
+# A change that leaves no room for the arrows alone is asked about.
+click $(tool 48 184)                          # SET the canvas into slot 7: unsaved
+click $(thumb 7)
+other_program move "$work/moved.PS"
+key ctrl+s
+box=$(find_window 10 'カードの変更') || fail "Ctrl+S over a moved paint save asked nothing"
+focus "$box"
+xdotool key Return; pause                     # Cancel: the default answer
+wait_gone 'カードの変更' || fail "Enter did not close the changed-card question"
+sleep 0.5
+cmp -s "$work/card.PS" "$work/moved.PS" || fail "Cancel wrote the card"
+kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
+log "the moved paint save was asked about; Cancel wrote nothing"
+
+key ctrl+s
+box=$(find_window 10 'カードの変更') || fail "the second Ctrl+S asked nothing"
+focus "$box"
+xdotool key o; pause                          # 上書き保存(&O)
+wait_file_changed "$work/card.PS" "$work/moved.PS" || fail "Overwrite wrote nothing"
+"$e2e_card" expect "$work/restored.PS" "$work/overwritten.PS" 2 7 $row $first $last ||
+  fail "cannot compute the overwritten card"
+if ! cmp -s "$work/card.PS" "$work/overwritten.PS"; then
+  cmp -l "$work/card.PS" "$work/overwritten.PS" | head -20 >&2
+  fail "Overwrite did not write the editor's card byte for byte"
+fi
+log "Overwrite wrote the editor's card byte for byte"
 ctrl_click() { move "$1" "$2"; xdotool keydown ctrl click "$3" keyup ctrl; pause; }
 
 # Slot 2 holds code ((x + 2y) / 3) mod 14 at (x, y): 5 at (10, 3), 7 at (3, 9).
