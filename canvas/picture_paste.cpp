@@ -16,7 +16,7 @@ QString SizeText(int width, int height) {
 }  // namespace
 
 QByteArray PictureBytes(const Picture& picture) {
-  return QByteArray(reinterpret_cast<const char*>(picture.data()), kPixels);
+  return {reinterpret_cast<const char*>(picture.data()), kPixels};
 }
 
 std::optional<Picture> PictureFromBytes(const QByteArray& bytes) {

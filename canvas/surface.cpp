@@ -93,7 +93,7 @@ CircleCovers CircleCover(Cell centre, int r) {
   const long long cx = centre.x, cy = centre.y;
   Cover& outline = covers.Outline;
   // Per canvas row: the largest |dx| of an outline pixel on it, -1 for none.
-  std::array<long long, kSide> halfWidth;
+  std::array<long long, kSide> halfWidth{};
   halfWidth.fill(-1);
   auto plot = [&](long long dx, long long dy) {
     const long long y = cy + dy;

@@ -1,10 +1,10 @@
 #include "cli/output_file.h"
 
-#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <cerrno>
 
 #include "cli/input_file.h"
 

@@ -93,6 +93,8 @@ bool Feed(png_structp png, png_infop info, const QByteArray& bytes) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  // libpng's reader takes a non-const pointer and never writes through it.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
   png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.constData())),
                    static_cast<size_t>(bytes.size()));
   return true;

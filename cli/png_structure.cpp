@@ -17,10 +17,10 @@ std::optional<PngHeader> CheckPngStructure(const QByteArray& bytes, PngProblem& 
   std::optional<PngHeader> header;
   qsizetype at = kSignature.size();
   while (size - at >= 12) {
-    const quint32 length = qFromBigEndian<quint32>(data + at);
+    const auto length = qFromBigEndian<quint32>(data + at);
     if (length > quint32(size - at - 12)) return std::nullopt;
     const uchar* type = data + at + 4;
-    const quint32 stored = qFromBigEndian<quint32>(type + 4 + length);
+    const auto stored = qFromBigEndian<quint32>(type + 4 + length);
     if (crc32(0, type, 4 + length) != stored) return std::nullopt;
     const QByteArray name(reinterpret_cast<const char*>(type), 4);
     if (!header) {

@@ -30,11 +30,11 @@ inline constexpr int kContainerReadLimit = kLargestContainerSize + 1;
 
 // What each container is, for messages, dialogs and writers.
 struct ContainerFacts {
-  ContainerKind Kind;
-  const char* Name;        // "DexDrive"
-  int HeaderSize;          // bytes in front of the image
-  bool Writable;           // false: the file carries a signature this program cannot make
-  QStringList Extensions;  // lower case, without the dot; the usual one first
+  ContainerKind Kind{};
+  const char* Name = nullptr;  // "DexDrive"
+  int HeaderSize = 0;          // bytes in front of the image
+  bool Writable = false;       // false: the file carries a signature this program cannot make
+  QStringList Extensions;      // lower case, without the dot; the usual one first
 };
 
 const ContainerFacts& FactsOf(ContainerKind kind);

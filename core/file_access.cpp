@@ -1,12 +1,12 @@
 #include "core/file_access.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
+#include <cerrno>
 
 namespace zantle {
 

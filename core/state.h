@@ -86,7 +86,7 @@ enum class FillStyle { Transparent, Solid };
 // drag and carry the rubber band during one. It keeps its own drawing state.
 struct Surface {
   Surface() { Pixels.fill(kTransparentGreen); }
-  std::array<Rgb, kPixels> Pixels;
+  std::array<Rgb, kPixels> Pixels{};
   DrawMode Mode = DrawMode::Copy;
   FillStyle Fill = FillStyle::Transparent;
   Rgb FillColour = 0x000000;

@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <algorithm>
 
+#include "canvas/picture_paste.h"
 #include "core/card_container.h"
 
 namespace zantle {
@@ -36,15 +37,11 @@ const QString kRecoverySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
 const QString kDamagedSuffix = QStringLiteral(".damaged");
 
-QByteArray PictureBytes(const Picture& picture) {
-  return QByteArray(reinterpret_cast<const char*>(picture.data()), kPixels);
-}
-
 // A picture from its 1024 bytes; false when the size or a colour code is wrong.
 bool ReadPicture(const QByteArray& bytes, Picture& picture) {
-  if (bytes.size() != kPixels) return false;
-  std::copy(bytes.begin(), bytes.end(), picture.begin());
-  return std::all_of(picture.begin(), picture.end(), [](ColourIndex c) { return c <= 15; });
+  const std::optional<Picture> read = PictureFromBytes(bytes);
+  if (read) picture = *read;
+  return read.has_value();
 }
 
 QString BaseOf(const QString& file) {
@@ -122,7 +119,7 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   in >> doc.CurrentPath >> doc.Caption >> doc.Card;
   for (QByteArray& arrow : arrows) in >> arrow;
   in >> canvas >> baseline >> currentArrow >> doc.Dirty;
-  qint32 kind = qint32(ContainerKind::Raw);
+  auto kind = qint32(ContainerKind::Raw);
   doc.Container = {};
   doc.LastFilePath.clear();
   if (version >= 2) in >> kind >> doc.Container.Header >> doc.LastFilePath;
@@ -170,7 +167,7 @@ QString LeftRecovery::SetAside() {
   return {};
 }
 
-RecoveryFolder::RecoveryFolder(QString folder)
+RecoveryFolder::RecoveryFolder(const QString& folder)
     : folder_(QDir::cleanPath(QDir(folder).absolutePath())),
       id_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
@@ -247,7 +244,7 @@ QStringList RecoveryFolder::RecoveryFiles() const {
   return files;
 }
 
-std::unique_ptr<LeftRecovery> RecoveryFolder::Claim(const QString& file) {
+std::unique_ptr<LeftRecovery> RecoveryFolder::Claim(const QString& file) const {
   if (file == OwnFile()) return nullptr;
   auto lock = MakeLock(BaseOf(file) + kLockSuffix);
   if (!lock->tryLock(0)) return nullptr;

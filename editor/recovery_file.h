@@ -78,7 +78,7 @@ class LeftRecovery {
 class RecoveryFolder {
  public:
   // `folder` is created only when the first recovery file is written.
-  explicit RecoveryFolder(QString folder);
+  explicit RecoveryFolder(const QString& folder);
   // Releases this editor's lock. The recovery file itself stays unless
   // EndCleanly ran: an end without it is an end the user did not agree to.
   ~RecoveryFolder();
@@ -110,7 +110,7 @@ class RecoveryFolder {
   QStringList RecoveryFiles() const;
   // Takes the lock of a file that RecoveryFiles named: nothing when a running
   // editor (this one included) holds it or the file is gone.
-  std::unique_ptr<LeftRecovery> Claim(const QString& file);
+  std::unique_ptr<LeftRecovery> Claim(const QString& file) const;
   // The claimed file becomes this editor's own recovery file (renamed, not
   // copied). False when that failed; the claimed file is then left as it was.
   bool Adopt(LeftRecovery& claim);

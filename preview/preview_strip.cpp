@@ -15,7 +15,7 @@ int BandFrame(int band) {
 // result equals PreviewColour pixel by pixel at one table load per pixel. Writes
 // go in strip order (row by row) for the cache.
 void BuildPreviewStrip(const AppState& state, Rgb* strip) {
-  std::array<Rgb, 256> colours;
+  std::array<Rgb, 256> colours{};
   for (int band = 0; band < kBandCount; ++band) {
     const int frame = BandFrame(band);
     for (int code = 0; code < 256; ++code) {

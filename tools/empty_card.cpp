@@ -1,5 +1,6 @@
 // The empty-card template: a formatted card image whose directory holds one save,
 // the paint save in block 1, so that memory card tools and emulators accept it.
+#include <algorithm>
 #include <cstring>
 
 #include "core/card_image.h"
@@ -85,7 +86,7 @@ QByteArray MakeEmptyCard() {
   Put32(paint, 0x51);  // first and only block of a save
   Put32(paint + 4, kBlockSize);
   Put16(paint + 8, 0xFFFF);
-  std::memcpy(paint + 10, kRegion, 2);
+  std::copy_n(kRegion, 2, paint + 10);
   std::memcpy(paint + 12, kPaintSignature.data(), kSignatureSize);
   Seal(paint);
 
@@ -105,7 +106,7 @@ QByteArray MakeEmptyCard() {
   WriteIconFrame(frame(1, 1));
   EncodeArrows(MakeDefaultArrows(), 1, card);
 
-  return QByteArray(reinterpret_cast<const char*>(card.data()), kCardSize);
+  return {reinterpret_cast<const char*>(card.data()), kCardSize};
 }
 
 }  // namespace zantle::tools

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QtMath>
+#include <utility>
 
 #include "ui/app_icon.h"
 #include "ui/dialogs.h"
@@ -44,10 +45,10 @@ QPushButton* AddButton(QWidget* box, const char* name, const QString& text, cons
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent, std::function<void()> onClosed, const QString& appDir)
+AboutBox::AboutBox(QWidget* parent, std::function<void()> onClosed, QString appDir)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      appDir_(appDir) {
+      appDir_(std::move(appDir)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));

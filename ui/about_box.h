@@ -15,7 +15,7 @@ class AboutBox : public QDialog {
   // closes the box (not when the box goes down with its parent). `appDir` is the
   // folder of the help document that the two links open; it ends in a separator.
   AboutBox(QWidget* parent, std::function<void()> onClosed,
-           const QString& appDir = QCoreApplication::applicationDirPath() + u'/');
+           QString appDir = QCoreApplication::applicationDirPath() + u'/');
 
  protected:
   void paintEvent(QPaintEvent* event) override;

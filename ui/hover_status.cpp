@@ -8,10 +8,10 @@ namespace zantle {
 HoverStatus::HoverStatus(QObject* parent, std::function<void(const QString&)> show)
     : QObject(parent), show_(std::move(show)) {}
 
-void HoverStatus::Watch(QWidget* area, std::function<QString()> text) {
+void HoverStatus::Watch(QWidget* area, const std::function<QString()>& text) {
   area->setMouseTracking(true);
   area->installEventFilter(this);
-  texts_.insert(area, std::move(text));
+  texts_.insert(area, text);
   connect(area, &QObject::destroyed, this, [this](QObject* gone) { texts_.remove(gone); });
 }
 

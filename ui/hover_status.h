@@ -16,7 +16,7 @@ class HoverStatus : public QObject {
   Q_OBJECT
  public:
   HoverStatus(QObject* parent, std::function<void(const QString&)> show);
-  void Watch(QWidget* area, std::function<QString()> text);
+  void Watch(QWidget* area, const std::function<QString()>& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -51,7 +51,7 @@ class BandsView : public QWidget {
   }
 
  private:
-  static QRect BandRect(int band) { return QRect(0, kBandHeight * band, kStripWidth, kBandHeight); }
+  static QRect BandRect(int band) { return {0, kBandHeight * band, kStripWidth, kBandHeight}; }
 
   const AppState& state_;
   const QImage& strip_;
@@ -67,8 +67,8 @@ QImage RenderStrip(const AppState& state) {
 }  // namespace
 
 QPoint CentredOver(const QRect& mainOuter, const QSize& previewOuter) {
-  return QPoint(mainOuter.left() + (mainOuter.width() - previewOuter.width()) / 2,
-                mainOuter.top() + (mainOuter.height() - previewOuter.height()) / 2);
+  return {mainOuter.left() + (mainOuter.width() - previewOuter.width()) / 2,
+          mainOuter.top() + (mainOuter.height() - previewOuter.height()) / 2};
 }
 
 QPoint KeptOnScreen(QPoint topLeft, const QSize& outer, const QRect& available) {

@@ -23,7 +23,7 @@ QImage SurfaceImage(const Surface& surface) {
 }
 
 QImage PictureImage(const Picture& picture) {
-  std::array<Rgb, kPixels> colours;
+  std::array<Rgb, kPixels> colours{};
   std::transform(picture.begin(), picture.end(), colours.begin(), DisplayColour);
   return RgbImage(colours.data(), kSide, kSide);
 }

@@ -83,7 +83,7 @@ void ArrowHead(QPainter& p, QPointF tip, QPointF direction) {
 }
 
 QPen BlackPen(qreal width) {
-  return QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  return {Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
 }
 
 void DrawFreehand(QPainter& p) {
