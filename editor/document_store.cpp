@@ -140,7 +140,7 @@ Question ChangedCardQuestion(const QString& path, const QString& why) {
   Question question;
   question.Title = QStringLiteral("カードの変更");
   question.Text = QStringLiteral(
-                      "「%1」は、ほかのプログラムによって変更されています。%2\n"
+                      "「%1」は、ほかのプログラムによって変更されています。\n%2\n"
                       "上書き保存すると、ほかのプログラムの変更は失われます。")
                       .arg(NativePath(path), why);
   question.WithCancel = true;
