@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "bench/fixtures.h"
 #include "canvas/canvas_view.h"
@@ -97,17 +98,30 @@ BENCHMARK(ShapeDragMoveSymmetric)
     ->Name("Canvas/ShapeDragMoveSymmetric")
     ->Unit(benchmark::kMicrosecond);
 
+// A closed loop of neighbouring cells, the outline of the square from (2, 2) to
+// (13, 13), clockwise: every freehand move goes to the next cell and paints it
+// alone, the way a drag of the mouse reports cells. Inside the top-left quarter, so
+// that the mirror images of the loop lie in the other quarters, never on it.
+std::vector<Cell> NeighbourLoop() {
+  std::vector<Cell> loop;
+  for (int x = 2; x < 13; ++x) loop.push_back({x, 2});
+  for (int y = 2; y < 13; ++y) loop.push_back({13, y});
+  for (int x = 13; x > 2; --x) loop.push_back({x, 13});
+  for (int y = 13; y > 2; --y) loop.push_back({2, y});
+  return loop;
+}
+
 void FreehandMove(benchmark::State& st) {
-  Cell path[kSide];
-  for (int i = 0; i < kSide; ++i) path[i] = {i, (i * 7) % kSide};
-  DragMoves(st, kToolFreehand, path[kSide - 1], path, kSide, false, 1, true);
+  const std::vector<Cell> path = NeighbourLoop();
+  const int length = static_cast<int>(path.size());
+  DragMoves(st, kToolFreehand, path.back(), path.data(), length, false, 1, true);
 }
 BENCHMARK(FreehandMove)->Name("Canvas/FreehandMove")->Unit(benchmark::kMicrosecond);
 
 void FreehandMoveSymmetric(benchmark::State& st) {
-  Cell path[kSide];
-  for (int i = 0; i < kSide; ++i) path[i] = {i, (i * 7) % kSide};
-  DragMoves(st, kToolFreehand, path[kSide - 1], path, kSide, false, 1, true, kFourFold);
+  const std::vector<Cell> path = NeighbourLoop();
+  const int length = static_cast<int>(path.size());
+  DragMoves(st, kToolFreehand, path.back(), path.data(), length, false, 1, true, kFourFold);
 }
 BENCHMARK(FreehandMoveSymmetric)
     ->Name("Canvas/FreehandMoveSymmetric")
