@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them all headless, then checks the Debian
-# package and runs the fuzz targets.
+# UndefinedBehaviorSanitizer and runs them all headless, runs clang-tidy, then
+# checks the Debian package and runs the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test fuzz
@@ -26,6 +26,10 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-tests --output-on-failure --no-tests=error -j2
+
+# The program's sources pass the checks of .clang-tidy (the build above made the
+# compile commands and Qt's generated sources it needs).
+tools/tidy.sh build-tests
 
 # The fuzz targets, built with clang in fuzz-build/, each for a short bounded time
 # on the committed seed corpus; a finding fails the run.
