@@ -9,11 +9,11 @@ namespace zantle::cli {
 namespace {
 
 struct CommandShape {
-  const char* Name;
-  CommandKind Kind;
-  int Files;
-  bool TakesSlot;
-  bool TakesDryRun;
+  const char* Name = nullptr;
+  CommandKind Kind{};
+  int Files = 0;
+  bool TakesSlot = false;
+  bool TakesDryRun = false;
   bool TakesNearest = false;
   bool TakesTo = false;
 };

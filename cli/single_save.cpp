@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 #include "cli/card_directory.h"
@@ -111,7 +112,7 @@ void PutPaintSave(CardBytes& card, const Placement& where, const PaintSave& save
   frame[5] = kBlockSize >> 8;  // size 0x2000, little-endian
   frame[8] = 0xFF;             // no next block
   frame[9] = 0xFF;
-  std::memcpy(frame + kNameOffset, kRegion, 2);
+  std::copy_n(kRegion, 2, frame + kNameOffset);
   const Signature sig = kPaintSignature;
   std::memcpy(frame + kNameOffset + 2, sig.data(), kSignatureSize);
   std::uint8_t check = 0;

@@ -15,7 +15,7 @@ const QString kPreviewZoomKey = QStringLiteral("view/previewZoom");
 // The user's settings file, named here rather than through the application
 // object, so that it can be read before that exists.
 QSettings UserSettings() {
-  return QSettings(SettingsFilePath(), QSettings::IniFormat);
+  return {SettingsFilePath(), QSettings::IniFormat};
 }
 
 bool IsWindowScale(int percent) {

@@ -71,7 +71,7 @@ void MainWindow::BuildMenus() {
     };
   };
   // An arrow set command; the answer it got does not matter here.
-  const auto arrows = [this](std::function<bool(AppState&, Shell&)> command) {
+  const auto arrows = [this](const std::function<bool(AppState&, Shell&)>& command) {
     return [this, command] { command(state_, *this); };
   };
 
