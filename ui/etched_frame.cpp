@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 namespace zantle {
 
@@ -13,8 +14,8 @@ inline constexpr int kCaptionPadding = 2;
 
 }  // namespace
 
-EtchedFrame::EtchedFrame(QWidget* parent, const QString& caption)
-    : QWidget(parent), caption_(caption) {
+EtchedFrame::EtchedFrame(QWidget* parent, QString caption)
+    : QWidget(parent), caption_(std::move(caption)) {
   setAutoFillBackground(true);
 }
 

@@ -11,7 +11,7 @@ namespace zantle {
 class EtchedFrame : public QWidget {
   Q_OBJECT
  public:
-  EtchedFrame(QWidget* parent, const QString& caption);
+  EtchedFrame(QWidget* parent, QString caption);
   QString Caption() const { return caption_; }
 
  protected:
