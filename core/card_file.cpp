@@ -54,21 +54,29 @@ QString WriteReason(const FileError& error) {
   }
 }
 
-ReadOutcome ReadCardFile(const QString& path, CardBytes& out, qint64 limit) {
-  ReadOutcome outcome;
+namespace {
+
+// Reads at most `limit` bytes of the regular file at `path` into `bytes` and
+// closes it. False when it cannot be opened or read; `outcome` then says why.
+bool ReadFilePrefix(const QString& path, qint64 limit, QByteArray& bytes, ReadOutcome& outcome) {
   QFile file;
   FileError error = OpenRegularFile(path, file);
+  if (!error.Failed()) error = ReadAtMost(file, limit, bytes, outcome.Longer);
+  if (!error.Failed()) return true;
+  outcome.Fault = error.Fault;
+  outcome.SystemError = error.SystemError;
+  outcome.Error = ReadReason(error);
+  return false;
+}
+
+}  // namespace
+
+ReadOutcome ReadCardFile(const QString& path, CardBytes& out, qint64 limit) {
+  ReadOutcome outcome;
   QByteArray bytes;
-  if (!error.Failed()) {
-    error = ReadAtMost(file, std::clamp<qint64>(limit, 0, kCardSize), bytes, outcome.Longer);
-  }
-  if (error.Failed()) {
-    outcome.Fault = error.Fault;
-    outcome.SystemError = error.SystemError;
-    outcome.Error = ReadReason(error);
+  if (!ReadFilePrefix(path, std::clamp<qint64>(limit, 0, kCardSize), bytes, outcome)) {
     return outcome;
   }
-  file.close();
 
   auto buffer = std::make_unique<CardBytes>();
   std::copy(bytes.begin(), bytes.end(), buffer->begin());
@@ -82,17 +90,8 @@ ReadOutcome ReadCardFile(const QString& path, CardBytes& out, qint64 limit) {
 ContainerReadOutcome ReadContainerFile(const QString& path, CardContainer& container,
                                        CardBytes& card) {
   ContainerReadOutcome outcome;
-  QFile file;
-  FileError error = OpenRegularFile(path, file);
   QByteArray bytes;
-  if (!error.Failed()) error = ReadAtMost(file, kContainerReadLimit, bytes, outcome.Longer);
-  if (error.Failed()) {
-    outcome.Fault = error.Fault;
-    outcome.SystemError = error.SystemError;
-    outcome.Error = ReadReason(error);
-    return outcome;
-  }
-  file.close();
+  if (!ReadFilePrefix(path, kContainerReadLimit, bytes, outcome)) return outcome;
   outcome.BytesRead = bytes.size();
   // kContainerReadLimit bytes stand for any longer file: the largest container
   // plus one byte tells every exact size apart.
