@@ -16,54 +16,9 @@ set -uo pipefail
 zantle=$1
 e2e_picture=$2
 template=$3
-readonly kSkip=77
-
-log() { echo "e2e: $*"; }
-fail() {
-  echo "e2e: FAILED: $*" >&2
-  if [ -n "${work:-}" ] && [ -s "$work/zantle.log" ]; then
-    echo "--- editor output:" >&2
-    tail -30 "$work/zantle.log" >&2
-  fi
-  exit 1
-}
-
-for tool in Xvfb xdotool xclip; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "e2e: SKIPPED: $tool is not installed (tools/install-deps.sh test installs it)"
-    exit $kSkip
-  fi
-done
-
-work=$(mktemp -d)
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
-  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null  # xclip ends with its display
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "e2e: SKIPPED: no X server could be started:"
-  cat "$work/xvfb.log"
-  exit $kSkip
-fi
-export DISPLAY=":$(head -1 "$work/display")"
-export LC_ALL=C.UTF-8
-log "X server on $DISPLAY"
+source "$(dirname "$0")/session.sh"
+need_tools Xvfb xdotool xclip
+start_session 1024x768x24
 
 "$e2e_picture" make "$work/offered.png" || fail "cannot make the picture fixture"
 cp "$template" "$work/card.PS"
