@@ -9,7 +9,7 @@ namespace zantle::cli {
 int RunExport(const Request& request) {
   CardBytes card;
   int block = 0;
-  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::ReadOnly, card);
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Read, card);
   if (!failure) failure = LocatePaintSave(card, request.CardPath, block);
   if (!failure) {
     ArrowSet arrows;
