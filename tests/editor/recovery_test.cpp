@@ -62,6 +62,7 @@ struct Editor {
   void Settle() {
     keeper->Look();
     keeper->Look();
+    keeper->Flush();
   }
 
   // Ends as a kill does: the recovery file stays, and so does a lock file naming
@@ -127,8 +128,18 @@ TEST_F(RecoveryTest, AFileIsWrittenAShortTimeAfterAChangeAndNotDuringAGesture) {
 
   Draw(*editor, 3);
   editor->keeper->Look();  // the change is seen, not yet written
+  EXPECT_FALSE(editor->keeper->Writing());
   EXPECT_FALSE(editor->recovery->HasOwnFile());
+  // The look hands the write to the keeper's thread and returns; until the result
+  // is back, further looks start no second write.
   editor->keeper->Look();
+  EXPECT_TRUE(editor->keeper->Writing());
+  Draw(*editor, 5);
+  editor->keeper->Look();
+  editor->keeper->Look();
+  EXPECT_TRUE(editor->keeper->Writing());
+  editor->keeper->Flush();
+  EXPECT_FALSE(editor->keeper->Writing());
   ASSERT_TRUE(QFileInfo::exists(editor->recovery->OwnFile()));
   EXPECT_EQ(QStringList{QFileInfo(editor->recovery->OwnFile()).fileName()}, FilesIn("*.recovery"));
 
