@@ -15,7 +15,9 @@ int RunExport(const Request& request) {
     ArrowSet arrows;
     DecodeArrows(card, block, arrows);
     const QByteArray png = EncodeSheetPng(ArrowsToSheet(arrows, request.Slot));
-    failure = WriteOutputFile(request.ImagePath, png, request.CardPath);
+    failure = png.isEmpty() ? Failure{"PNG 画像を作れません", "cannot encode the PNG picture",
+                                      request.ImagePath}
+                            : WriteOutputFile(request.ImagePath, png, request.CardPath);
   }
   if (failure) {
     PrintFailure(*failure);
