@@ -158,7 +158,8 @@ Question ShorteningQuestion(const QString& path, qint64 fileSize, qint64 contain
   Question question;
   question.Title = QStringLiteral("ファイルの大きさ");
   question.Text = QStringLiteral(
-                      "「%1」は %2 バイトあり、カード 1 枚分（%3 バイト）より長いファイルです。\n"
+                      "「%1」は %2 バイトのファイルで、\n"
+                      "カード 1 枚分（%3 バイト）より長くなっています。\n"
                       "上書き保存すると、カードの後ろの %4 バイトは失われます。")
                       .arg(NativePath(path))
                       .arg(fileSize)
