@@ -1,0 +1,78 @@
+#include "editor/card_follow.h"
+
+#include <QFileInfo>
+#include <memory>
+
+#include "arrows/arrow_slots.h"
+#include "core/card_file.h"
+#include "core/card_image.h"
+#include "editor/card_on_disk.h"
+#include "editor/document_store.h"
+
+namespace zantle {
+
+namespace {
+
+// Unsaved slot changes: slots that differ from the card's paint save, or a SET
+// into a card that holds none.
+bool HasUnsavedSlots(const AppState& state) {
+  if (FindPaintSave(state) == -1) return state.Dirty;
+  return SlotsDifferingFromCard(state) != 0;
+}
+
+// The file's card taken in place of the document's: its paint save's arrows into
+// the slots, the thumbnails and slot marks redrawn, the canvas left alone. False,
+// with nothing changed, when the file cannot be read or holds no paint save.
+bool TakeCardInPlace(AppState& state, Shell& shell, const QString& path) {
+  auto card = std::make_unique<CardBytes>();
+  CardContainer container;
+  const ContainerReadOutcome read = ReadContainerFile(path, container, *card);
+  if (!read.Ok) return false;
+  const int block = FindPaintSave(*card, state.PaintSignature);
+  if (block == -1) return false;
+  state.CardImage = *card;
+  state.Container = std::move(container);
+  state.LastFileSize = read.BytesRead;
+  DecodeArrows(state, block);
+  state.Dirty = false;
+  DrawArrowList(state, shell);
+  return true;
+}
+
+}  // namespace
+
+CardFollowed FollowCardFile(AppState& state, Shell& shell) {
+  const QString path = state.CurrentPath;
+  if (path.isEmpty()) return CardFollowed::Nothing;
+  const QString name = QFileInfo(path).fileName();
+  if (!QFileInfo::exists(path)) {
+    state.CurrentPath.clear();
+    shell.ShowStatus(QStringLiteral("「%1」が削除されたか移動されました。次に保存するときは保存先を"
+                                    "選んでください。")
+                         .arg(name));
+    return CardFollowed::Gone;
+  }
+  const CardOnDisk disk = ExamineCardOnDisk(state, path);
+  if (disk.Verdict == CardOnDisk::Verdict::Unchanged) return CardFollowed::Nothing;
+
+  if (HasUnsavedSlots(state)) {
+    shell.ShowStatus(
+        disk.Verdict == CardOnDisk::Verdict::Mergeable
+            ? QStringLiteral("「%1」がほかのプログラムで変更されました。保存するときに、矢印ごとに"
+                             "カードの内容とまとめます。")
+                  .arg(name)
+            : QStringLiteral("「%1」がほかのプログラムで変更されました。保存するときに、どうするか"
+                             "を確認します。")
+                  .arg(name));
+    return CardFollowed::LeftToSave;
+  }
+  if (!TakeCardInPlace(state, shell, path)) {
+    LoadPaintFile(state, shell, path);
+    return CardFollowed::Reopened;
+  }
+  shell.ShowStatus(
+      QStringLiteral("「%1」がほかのプログラムで変更されたため、読み込み直しました。").arg(name));
+  return CardFollowed::ReadAgain;
+}
+
+}  // namespace zantle
