@@ -47,9 +47,8 @@ CardFollowed FollowCardFile(AppState& state, Shell& shell) {
   const QString name = QFileInfo(path).fileName();
   if (!QFileInfo::exists(path)) {
     state.CurrentPath.clear();
-    shell.ShowStatus(QStringLiteral("「%1」が削除されたか移動されました。次に保存するときは保存先を"
-                                    "選んでください。")
-                         .arg(name));
+    shell.ShowStatus(
+        QStringLiteral("「%1」が削除か移動されました。次の保存では保存先を選びます。").arg(name));
     return CardFollowed::Gone;
   }
   const CardOnDisk disk = ExamineCardOnDisk(state, path);
@@ -58,11 +57,10 @@ CardFollowed FollowCardFile(AppState& state, Shell& shell) {
   if (HasUnsavedSlots(state)) {
     shell.ShowStatus(
         disk.Verdict == CardOnDisk::Verdict::Mergeable
-            ? QStringLiteral("「%1」がほかのプログラムで変更されました。保存するときに、矢印ごとに"
-                             "カードの内容とまとめます。")
+            ? QStringLiteral(
+                  "ほかのプログラムが「%1」を変更しました。保存時に矢印ごとにまとめます。")
                   .arg(name)
-            : QStringLiteral("「%1」がほかのプログラムで変更されました。保存するときに、どうするか"
-                             "を確認します。")
+            : QStringLiteral("ほかのプログラムが「%1」を変更しました。保存時に確認します。")
                   .arg(name));
     return CardFollowed::LeftToSave;
   }
@@ -71,7 +69,7 @@ CardFollowed FollowCardFile(AppState& state, Shell& shell) {
     return CardFollowed::Reopened;
   }
   shell.ShowStatus(
-      QStringLiteral("「%1」がほかのプログラムで変更されたため、読み込み直しました。").arg(name));
+      QStringLiteral("ほかのプログラムが「%1」を変更したため、読み込み直しました。").arg(name));
   return CardFollowed::ReadAgain;
 }
 

@@ -27,7 +27,8 @@ void CardWatch::Changed() {
 
 void CardWatch::Look() {
   if (state_.CurrentPath != watched_) {
-    // A load or a save named another file (or none): watch that one from now on.
+    // A load or a save named another file (or none): watch that one from now on,
+    // and look at it once, since it may have changed before the watch began.
     if (watcher_ && !watched_.isEmpty()) watcher_->removePath(watched_);
     watched_ = state_.CurrentPath;
     pending_ = false;
@@ -37,6 +38,7 @@ void CardWatch::Look() {
       connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, &CardWatch::Changed);
     }
     watcher_->addPath(watched_);
+    Changed();
     return;
   }
   if (watched_.isEmpty()) return;

@@ -446,10 +446,9 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
   DrawSlotMarks(state, shell);
   if (takenFromFile) {
-    shell.ShowStatus(QStringLiteral("カードがほかのプログラムで変更されていたため、矢印ごとに"
-                                    "まとめて書き込みました。カードから %1 個の矢印を取り込みま"
-                                    "した。")
-                         .arg(*takenFromFile));
+    shell.ShowStatus(
+        QStringLiteral("矢印ごとにまとめて保存しました。カードから取り込んだ矢印: %1 個")
+            .arg(*takenFromFile));
   } else {
     shell.ShowStatus(QStringLiteral("「%1」に保存しました。").arg(QFileInfo(target).fileName()));
   }

@@ -88,6 +88,8 @@ std::optional<int> AskDirection(QWidget* parent, const DirectionQuestion& questi
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
+  // The arrow keys move the choice from the preselected one; Enter writes.
+  group->button(preselected)->setFocus();
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return group->checkedId();

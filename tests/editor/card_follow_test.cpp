@@ -36,16 +36,16 @@ struct Case {
 
 const Case kCases[] = {
     {"clean, a slot changed", Change::Slot2, false, CardFollowed::ReadAgain,
-     "ほかのプログラムで変更されたため、読み込み直しました。"},
+     "を変更したため、読み込み直しました。"},
     {"unsaved, a slot changed", Change::Slot2, true, CardFollowed::LeftToSave,
-     "保存するときに、矢印ごとにカードの内容とまとめます。"},
+     "保存時に矢印ごとにまとめます。"},
     {"unsaved, the paint save gone", Change::NoPaintSave, true, CardFollowed::LeftToSave,
-     "保存するときに、どうするかを確認します。"},
+     "保存時に確認します。"},
     {"clean, the paint save gone", Change::NoPaintSave, false, CardFollowed::Reopened,
      "ペイントデータが見つかりませんでした。"},
     {"clean, no longer readable", Change::Directory, false, CardFollowed::Reopened,
      "を読み込めませんでした。"},
-    {"unsaved, deleted", Change::Deleted, true, CardFollowed::Gone, "削除されたか移動されました。"},
+    {"unsaved, deleted", Change::Deleted, true, CardFollowed::Gone, "が削除か移動されました。"},
 };
 
 TEST(CardFollow, EachChangeIsFollowedAsOpeningAndSavingWould) {

@@ -31,9 +31,7 @@ using testing::WriteAll;
 
 constexpr int kBlock = 5;
 QString MergedStatus(int takenFromFile) {
-  return QStringLiteral(
-             "カードがほかのプログラムで変更されていたため、矢印ごとにまとめて書き込み"
-             "ました。カードから %1 個の矢印を取り込みました。")
+  return QStringLiteral("矢印ごとにまとめて保存しました。カードから取り込んだ矢印: %1 個")
       .arg(takenFromFile);
 }
 const QString kMergedStatus = MergedStatus(0);
