@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "arrows/arrow_slots.h"
+#include "canvas/canvas_changes.h"
 #include "core/card_file.h"
 #include "core/card_image.h"
 #include "editor/card_on_disk.h"
@@ -39,6 +40,15 @@ bool TakeCardInPlace(AppState& state, Shell& shell, const QString& path) {
   return true;
 }
 
+// The file changed under unsaved work: what the next save will do with it.
+QString ChangedStatus(const QString& name, bool mergeable) {
+  return mergeable ? QStringLiteral(
+                         "ほかのプログラムが「%1」を変更しました。保存時に矢印ごとにまとめます。")
+                         .arg(name)
+                   : QStringLiteral("ほかのプログラムが「%1」を変更しました。保存時に確認します。")
+                         .arg(name);
+}
+
 }  // namespace
 
 CardFollowed FollowCardFile(AppState& state, Shell& shell) {
@@ -55,16 +65,15 @@ CardFollowed FollowCardFile(AppState& state, Shell& shell) {
   if (disk.Verdict == CardOnDisk::Verdict::Unchanged) return CardFollowed::Nothing;
 
   if (HasUnsavedSlots(state)) {
-    shell.ShowStatus(
-        disk.Verdict == CardOnDisk::Verdict::Mergeable
-            ? QStringLiteral(
-                  "ほかのプログラムが「%1」を変更しました。保存時に矢印ごとにまとめます。")
-                  .arg(name)
-            : QStringLiteral("ほかのプログラムが「%1」を変更しました。保存時に確認します。")
-                  .arg(name));
+    shell.ShowStatus(ChangedStatus(name, disk.Verdict == CardOnDisk::Verdict::Mergeable));
     return CardFollowed::LeftToSave;
   }
   if (!TakeCardInPlace(state, shell, path)) {
+    // Opening it would put a new paint in place of drawing that no slot has.
+    if (CanvasChanged(state)) {
+      shell.ShowStatus(ChangedStatus(name, false));
+      return CardFollowed::LeftToSave;
+    }
     LoadPaintFile(state, shell, path);
     return CardFollowed::Reopened;
   }

@@ -11,7 +11,9 @@ namespace zantle {
 enum class CardFollowed {
   Nothing,     // no file, or the file holds what the document last read or wrote
   ReadAgain,   // the slots show the file's arrows; the canvas and its history stay
-  LeftToSave,  // unsaved slot changes: the next save merges (or asks)
+  LeftToSave,  // unsaved slot changes, or a file that cannot be read in place
+               // while the canvas holds drawing no slot has: the next save merges
+               // (or asks)
   Reopened,    // read as Open reads it (no paint save, unreadable): reported there
   Gone,        // deleted or moved away: the next save asks where
 };

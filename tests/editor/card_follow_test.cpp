@@ -26,26 +26,31 @@ constexpr int kBlock = 4;
 // What the other program did to the file.
 enum class Change { Slot2, NoPaintSave, Directory, Deleted };
 
+// The unsaved work when the file changes.
+enum class Work { None, Drawing, Set };  // Set: also a SET into slot 5
+
 struct Case {
   const char* name;
   Change change;
-  bool unsavedSet;  // a SET into slot 5 before the change
+  Work work;
   CardFollowed outcome;
   const char* said;  // in the status bar, or in the message box when reopened
 };
 
 const Case kCases[] = {
-    {"clean, a slot changed", Change::Slot2, false, CardFollowed::ReadAgain,
+    {"drawing, a slot changed", Change::Slot2, Work::Drawing, CardFollowed::ReadAgain,
      "を変更したため、読み込み直しました。"},
-    {"unsaved, a slot changed", Change::Slot2, true, CardFollowed::LeftToSave,
+    {"a SET, a slot changed", Change::Slot2, Work::Set, CardFollowed::LeftToSave,
      "保存時に矢印ごとにまとめます。"},
-    {"unsaved, the paint save gone", Change::NoPaintSave, true, CardFollowed::LeftToSave,
+    {"a SET, the paint save gone", Change::NoPaintSave, Work::Set, CardFollowed::LeftToSave,
      "保存時に確認します。"},
-    {"clean, the paint save gone", Change::NoPaintSave, false, CardFollowed::Reopened,
+    {"drawing, the paint save gone", Change::NoPaintSave, Work::Drawing, CardFollowed::LeftToSave,
+     "保存時に確認します。"},
+    {"nothing, the paint save gone", Change::NoPaintSave, Work::None, CardFollowed::Reopened,
      "ペイントデータが見つかりませんでした。"},
-    {"clean, no longer readable", Change::Directory, false, CardFollowed::Reopened,
+    {"nothing, no longer readable", Change::Directory, Work::None, CardFollowed::Reopened,
      "を読み込めませんでした。"},
-    {"unsaved, deleted", Change::Deleted, true, CardFollowed::Gone, "が削除か移動されました。"},
+    {"a SET, deleted", Change::Deleted, Work::Set, CardFollowed::Gone, "が削除か移動されました。"},
 };
 
 TEST(CardFollow, EachChangeIsFollowedAsOpeningAndSavingWould) {
@@ -62,11 +67,12 @@ TEST(CardFollow, EachChangeIsFollowedAsOpeningAndSavingWould) {
     LoadPaintFile(*state, shell, path);
     ASSERT_EQ(path, state->CurrentPath);
 
-    // Some drawing with history, and maybe a SET.
+    // Some history, and maybe drawing and a SET.
     state->Canvas[7] = 9;
     PushUndo(*state, shell);
-    state->Canvas[8] = 10;
-    if (c.unsavedSet) {
+    if (c.work == Work::None) state->Canvas = state->CanvasBaseline;
+    if (c.work != Work::None) state->Canvas[8] = 10;
+    if (c.work == Work::Set) {
       state->Arrows[5] = state->Canvas;
       state->Dirty = true;
     }
@@ -119,7 +125,7 @@ TEST(CardFollow, EachChangeIsFollowedAsOpeningAndSavingWould) {
       case CardFollowed::LeftToSave:
         EXPECT_EQ(before->Arrows, state->Arrows);
         EXPECT_TRUE(before->CardImage == state->CardImage);
-        EXPECT_TRUE(state->Dirty);
+        EXPECT_EQ(c.work == Work::Set, state->Dirty);
         EXPECT_TRUE(shell.Messages.empty());
         break;
       case CardFollowed::Reopened:
