@@ -329,7 +329,8 @@ TEST_F(RecoveryTest, ARestoredDocumentSavesBesideAnotherProgram) {
   CardBytes expected = theirs;
   EncodeArrows(arrows, 4, expected);
   EXPECT_TRUE(ReadAll(path) == ToBytes(expected));
-  EXPECT_TRUE(after->shell.Status.contains("矢印の絵だけ")) << after->shell.Status.toStdString();
+  EXPECT_TRUE(after->shell.Status.contains("矢印ごとにまとめて保存"))
+      << after->shell.Status.toStdString();
 }
 
 // A recovery file of the first format, which knew only the document's own card:
