@@ -11,11 +11,11 @@
 //   Ready() is false and Why() says why, for a skip message.
 #pragma once
 
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <QString>
 #include <QTemporaryDir>
-#include <csignal>
 #include <ostream>
 
 namespace zantle::testing {
