@@ -2,6 +2,7 @@
 // standard input and output, a full disk, names Qt cannot keep, cards with odd
 // bytes in their names. Each refusal is one line on stderr and leaves every file
 // as it was.
+#include <errno.h>
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
@@ -136,16 +137,21 @@ TEST_F(HostileInputTest, OutputsThatAreNotRegularFilesAreRefused) {
 
 // Every command that writes, on a disk with no byte left: exit 1 with the reason,
 // the old file whole, no temporary file left behind.
-TEST_F(HostileInputTest, AFullDiskFailsEveryWriteAndKeepsTheOldFile) {
-  FullDisk disk(512 * 1024);
+class FullDiskTest : public HostileInputTest,
+                     public ::testing::WithParamInterface<FullDisk::Kind> {};
+
+TEST_P(FullDiskTest, FailsEveryWriteAndKeepsTheOldFile) {
+  FullDisk disk(GetParam(), 512 * 1024);
   if (!disk.Ready()) GTEST_SKIP() << disk.Why().toStdString();
   const QByteArray card = ToBytes(MakeMcCard(kBlock, 9));
   const QByteArray oldPicture(4096, 'p');
   ASSERT_TRUE(WriteAll(disk.Path("card.ps"), card));
   ASSERT_TRUE(WriteAll(disk.Path("old.png"), oldPicture));
   ASSERT_TRUE(WriteAll(disk.Path("old.gif"), oldPicture));
-  ASSERT_TRUE(disk.Fill());
   const QStringList entries = disk.Entries();
+  // A full file system is named as such; a file size limit shows the system's reason.
+  const QString reason = disk.Error() == ENOSPC ? QStringLiteral("no space left on the device")
+                                                : QStringLiteral("(File too large)");
 
   const struct {
     QStringList args;
@@ -158,15 +164,26 @@ TEST_F(HostileInputTest, AFullDiskFailsEveryWriteAndKeepsTheOldFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
-    EXPECT_TRUE(RefusedWith(RunCli(c.args), "no space left on the device"));
+    ASSERT_TRUE(disk.Fill());
+    const CliRun run = RunCli(c.args);
+    disk.Free();
+    EXPECT_TRUE(RefusedWith(run, reason));
+    EXPECT_TRUE(run.Err.contains(c.file)) << run.Err.toStdString();
     EXPECT_EQ(c.old, ReadAll(c.file));
     EXPECT_EQ(entries, disk.Entries());
   }
-  // Standard output onto the full disk fails the same way.
+  // Standard output onto the full disk fails the same way. A file size limit
+  // would stop the report on stderr (a file too) as well: there the device that
+  // is always full stands in for the file.
+  const bool limit = disk.Error() == EFBIG;
+  ASSERT_TRUE(limit || disk.Fill());
   const CliRun piped = RunCliBytes({"export", QFile::encodeName(cardPath_), "-"}, "/dev/null",
-                                   disk.Path("stdout.png"));
+                                   limit ? QStringLiteral("/dev/full") : disk.Path("stdout.png"));
+  disk.Free();
   EXPECT_TRUE(RefusedWith(piped, "cannot write to standard output"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::ValuesIn(kFullDiskKinds));
 
 TEST_F(HostileInputTest, ImportAsRootKeepsTheCardsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";

@@ -15,11 +15,11 @@ TEST(CliUsageTest, HelpGoesToStdoutWithExitZero) {
   }
 }
 
-// The one version of the program: the About box reads "Version 1.10c" too.
+// The one version of the program, the build's: the About box shows it too.
 TEST(CliUsageTest, VersionIsTheProgramsOneVersion) {
   const CliRun run = RunCli({"--version"});
   ASSERT_TRUE(Exited(run, 0));
-  EXPECT_EQ("zantle-cli 1.10c\n", run.Out);
+  EXPECT_EQ("zantle-cli " ZANTLE_VERSION "\n", run.Out);
   EXPECT_TRUE(run.Err.isEmpty());
 }
 
