@@ -3,6 +3,9 @@
 // and misbehaves as boards do in the field.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <cstdio>
+
 #include "adapter/card_transfer.h"
 #include "adapter/serial_link.h"
 #include "tests/support/fixtures.h"
@@ -212,6 +215,49 @@ TEST(CardTransferTest, DirectoryFramesAreWrittenLastAndListedAsRuns) {
   const std::vector<int> frames = ChangedFrames(card, wanted);
   EXPECT_EQ(frames, (std::vector<int>{64, 65, 1023, 0}));
   EXPECT_EQ(FrameList({64, 65, 66, 70, 1023, 0}), "64-66, 70, 1023, 0");
+}
+
+}  // namespace
+}  // namespace zantle
+
+namespace zantle {
+namespace {
+
+// On a line paced at 115200 baud the transfer takes hardly longer than its bytes
+// on the wire (10 bits a byte): reading frames (3 bytes out, 130 back) and
+// writing the 32 arrow frames with their read-back (133 + 133 bytes a frame).
+TEST(SerialSpeedTest, TransfersKeepUpWithTheWire) {
+  constexpr int kBaud = 115200;
+  const auto wireMs = [](int bytes) { return bytes * 10.0 * 1000.0 / kBaud; };
+  const CardBytes card = MakeMcCard(3);
+  SerialCardSimulator sim(card, {.WireBaud = kBaud});
+  auto adapter = Open(sim);
+
+  QElapsedTimer clock;
+  clock.start();
+  constexpr int kFrames = 128;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    FrameBytes bytes{};
+    ASSERT_EQ(adapter->ReadFrame(frame, bytes), AdapterFault::None);
+  }
+  const double readMs = static_cast<double>(clock.elapsed());
+  const double readWire = wireMs(kFrames * (3 + 130));
+
+  const CardBytes wanted = WithNewArrows(card);
+  clock.restart();
+  ASSERT_EQ(WriteFrames(*adapter, wanted, ChangedFrames(card, wanted), {}).Fault,
+            AdapterFault::None);
+  const double writeMs = static_cast<double>(clock.elapsed());
+  const double writeWire = wireMs(32 * (132 + 1 + 3 + 130));
+
+  std::printf(
+      "read %d frames: %.0f ms (wire %.0f ms); write 32 frames + read-back: %.0f ms "
+      "(wire %.0f ms)\n",
+      kFrames, readMs, readWire, writeMs, writeWire);
+  // Generous against a busy machine; a wait of its own per frame (such as the 50 ms
+  // the PS3 adaptor gets after a write) would break it.
+  EXPECT_LT(readMs, readWire * 3);
+  EXPECT_LT(writeMs, writeWire * 3);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void SerialCardSimulator::Serve() {
   }
 }
 
-void SerialCardSimulator::Answer(QByteArray reply) {
+void SerialCardSimulator::Answer(QByteArray reply, qsizetype commandSize) {
   {
     const std::lock_guard lock(mutex_);
     if (faults_.StrayReplies > 0) {
@@ -146,7 +146,7 @@ bool SerialCardSimulator::TakeCommand() {
       reply = QByteArray(1, '\xE0');
     }
   }
-  Answer(reply);
+  Answer(reply, needed);
   return true;
 }
 

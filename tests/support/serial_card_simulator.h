@@ -25,7 +25,8 @@ struct SimulatedFaults {
   int RefusedWrites = 0;         // the next N writes answer 0x4E and store nothing
   int CorruptWrites = 0;         // the next N writes store a changed byte, answer 0x47
   int WritesBeforeSilence = -1;  // after this many stored writes, nothing more is answered
-  // Replies are held back as long as their bytes take at this speed (0: at once).
+  // Each answer is held back as long as the command's and the answer's bytes take
+  // on a line of this speed, 10 bits a byte (0: at once).
   int WireBaud = 0;
 };
 
@@ -46,7 +47,7 @@ class SerialCardSimulator {
 
  private:
   void Serve();
-  void Answer(QByteArray reply);
+  void Answer(QByteArray reply, qsizetype commandSize);
   // Consumes one command from in_ when it is complete; false when it is not yet.
   bool TakeCommand();
 
