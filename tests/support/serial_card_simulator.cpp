@@ -44,6 +44,11 @@ CardBytes SerialCardSimulator::Card() const {
   return card_;
 }
 
+void SerialCardSimulator::ReplaceCard(const CardBytes& card) {
+  const std::lock_guard lock(mutex_);
+  card_ = card;
+}
+
 std::vector<int> SerialCardSimulator::WrittenFrames() const {
   const std::lock_guard lock(mutex_);
   return written_;
@@ -75,8 +80,9 @@ void SerialCardSimulator::Answer(QByteArray reply, qsizetype commandSize) {
       reply.prepend(faults_.Stray);
     }
     if (faults_.WireBaud > 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(reply.size()) *
-                                                            10 * 1000000 / faults_.WireBaud));
+      const auto bytes = static_cast<long long>(commandSize + reply.size());
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(bytes * 10 * 1000000 / faults_.WireBaud));
     }
   }
   qsizetype sent = 0;

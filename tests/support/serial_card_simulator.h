@@ -42,6 +42,8 @@ class SerialCardSimulator {
 
   QString Device() const { return device_; }  // the pseudo-terminal's terminal side
   CardBytes Card() const;
+  // Another console or program saving on the card meanwhile.
+  void ReplaceCard(const CardBytes& card);
   std::vector<int> WrittenFrames() const;  // every stored write, in order
   int FrameReads() const;
 

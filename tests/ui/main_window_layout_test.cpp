@@ -144,8 +144,8 @@ TEST_F(LayoutTest, MenusInOrderWithShortcutsAndStates) {
     std::vector<const char*> items;
   } menus[] = {
       {"ファイル(&F)",
-       {"新規作成(&N)\tCtrl+N", "開く(&O)\tCtrl+O", "-", "上書き保存(&S)\tCtrl+S",
-        "名前を付けて保存(&A)", "-", "画像を読み込む(&I)...", "画像として書き出す(&E)...", "-",
+       {"新規作成(&N)\tCtrl+N", "開く(&O)\tCtrl+O", "カードアダプターから開く(&D)...", "-",
+        "上書き保存(&S)\tCtrl+S", "名前を付けて保存(&A)", "-", "画像を読み込む(&I)...", "画像として書き出す(&E)...", "-",
         "終了(&X)\tCtrl+X"}},
       {"編集(&E)",
        {"!元に戻す(&U)\tCtrl+Z", "!やり直し(&E)\tCtrl+R", "-", "左90度回転(&L)", "180度回転(&O)",
