@@ -40,7 +40,7 @@ bool CardBytesReply(const QByteArray& reply, int size) {
 }  // namespace
 
 QByteArray Ps3CardTypePacket() {
-  return QByteArray("\xAA\x40", 2);
+  return {"\xAA\x40", 2};
 }
 
 QByteArray Ps3ReadPacket(int frame) {
