@@ -16,26 +16,6 @@ int Report(const std::optional<Failure>& failure) {
   return kExitFailure;
 }
 
-// The container convert writes: --to, else OUT's extension.
-std::optional<Failure> TargetContainer(const Request& request, ContainerKind& kind) {
-  const std::optional<ContainerKind> named =
-      request.To ? request.To : ContainerOfName(request.ImagePath);
-  if (!named) {
-    return Failure{"書き出す形式がわかりません。--to raw, gme, vgs のどれかを付けてください",
-                   "cannot tell the container from OUT's name; give --to raw, gme or vgs",
-                   request.ImagePath};
-  }
-  if (!FactsOf(*named).Writable) {
-    return Failure{
-        "PSP・Vita の .vmp には書き出せません (本体の署名はこのプログラムでは作れません)",
-        "cannot write a PSP/Vita .vmp: its signature can only be made with the "
-        "console maker's key",
-        request.ImagePath};
-  }
-  kind = *named;
-  return std::nullopt;
-}
-
 }  // namespace
 
 // Writes the card in the container chosen by --to or OUT's extension: the same
@@ -44,7 +24,7 @@ int RunConvert(const Request& request) {
   auto card = std::make_unique<CardBytes>();
   CardContainer container;
   ContainerKind kind = ContainerKind::Raw;
-  std::optional<Failure> failure = TargetContainer(request, kind);
+  std::optional<Failure> failure = TargetContainer(request.To, request.ImagePath, kind);
   if (!failure) failure = ReadCard(request.CardPath, CardUse::Read, container, *card);
   if (!failure) {
     const QByteArray bytes = WrapCard(ConvertContainer(container, kind, *card), *card);

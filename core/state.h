@@ -132,6 +132,11 @@ struct AppState {
   // file) or wrote it; 0 after a new paint. A file that now has another size was
   // changed by another program even where its card reads the same.
   qint64 LastFileSize = 0;
+  // The card adapter the document was read from (a serial device or "usb") and
+  // its name for the caption; empty for a file. A plain save of an untitled
+  // document with an adapter writes back to the adapter.
+  QString AdapterDevice;
+  QString AdapterName;
   bool Dirty = false;  // set only by a SET, cleared only by a save
   // The main window's caption as the document store last set it (a cancelled Save
   // As leaves it naming the former file while CurrentPath is empty).

@@ -59,6 +59,7 @@ void CommandSaveAs(AppState& state, Shell& shell) {
   // The caption keeps naming the former file when the dialog is cancelled; the
   // document is untitled from then on, so the next Save asks for a name too.
   state.CurrentPath.clear();
+  state.AdapterDevice.clear();  // Save As writes a file, also for a card from an adapter
   SavePaint(state, shell);
 }
 

@@ -17,6 +17,7 @@
 #include "core/card_image.h"
 #include "core/file_access.h"
 #include "core/native_path.h"
+#include "editor/adapter_document.h"
 #include "editor/card_on_disk.h"
 #include "editor/commands.h"
 #include "editor/recovery_offer.h"
@@ -369,6 +370,7 @@ bool NewPaint(AppState& state, Shell& shell) {
   state.CurrentPath.clear();
   state.LastFilePath.clear();
   state.LastFileSize = 0;
+  state.AdapterDevice.clear();
   return true;
 }
 
@@ -377,6 +379,9 @@ void LoadPaintFile(AppState& state, Shell& shell, const QString& path) {
 }
 
 SaveResult SavePaint(AppState& state, Shell& shell) {
+  if (state.CurrentPath.isEmpty() && !state.AdapterDevice.isEmpty()) {
+    return SaveToAdapter(state, shell);
+  }
   QString target = state.CurrentPath;
   // A signed card is never written back: the save goes to a file of another
   // container, chosen in the dialog.

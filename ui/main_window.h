@@ -78,6 +78,9 @@ class MainWindow : public QMainWindow, public Shell {
   void ShowPenColour(int pen) override;
   void UpdateCursorReadout(int x, int y) override;
   void OpenPreview() override;
+  void RunInBackground(const QString& label,
+                       const std::function<void(const Progress&)>& work) override;
+  std::optional<QString> ChooseAdapter() override;
 
  protected:
   // The status tip of a menu item goes into the single status panel, where it

@@ -5,6 +5,7 @@
 #include "canvas/history.h"
 #include "canvas/symmetry.h"
 #include "canvas/transforms.h"
+#include "editor/adapter_document.h"
 #include "editor/commands.h"
 #include "editor/status_help.h"
 #include "ui/about_box.h"
@@ -79,6 +80,10 @@ void MainWindow::BuildMenus() {
       bar, "mnuFile", "ファイル(&F)",
       {{"mnuFile_New", "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), thenAnchor(CommandNew)},
        {"mnuFile_Open", "開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), thenAnchor(CommandOpen)},
+       {"mnuFile_OpenAdapter",
+        "カードアダプターから開く(&D)...",
+        {},
+        thenAnchor(CommandOpenAdapter)},
        separator,
        {"mnuFile_Save", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
         thenAnchor(CommandSave)},

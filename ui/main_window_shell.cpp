@@ -6,6 +6,7 @@
 
 #include "canvas/colour_table.h"
 #include "editor/status_help.h"
+#include "ui/adapter_dialogs.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/etched_frame.h"
 #include "ui/main_window.h"
@@ -48,6 +49,15 @@ std::optional<QString> MainWindow::ChooseOpenFile() {
 
 std::optional<ChosenSaveFile> MainWindow::ChooseSaveFile(const SaveFileRequest& request) {
   return dialogs_->ChooseSaveFile(request);
+}
+
+void MainWindow::RunInBackground(const QString& label,
+                                 const std::function<void(const Progress&)>& work) {
+  RunWithProgress(this, label, work);
+}
+
+std::optional<QString> MainWindow::ChooseAdapter() {
+  return ChooseAdapterPort(this);
 }
 
 void MainWindow::RefreshView() {

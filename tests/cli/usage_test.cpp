@@ -43,6 +43,13 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithAReasonAndAHint) {
       {{"export", "card.ps", "out.png", "--nearest"},
        "option not valid for this command: export --nearest"},
       {{"preview", "card.ps", "out.gif", "--slot", "2"}, "option not valid for this command"},
+      {{"adapter"}, "adapter needs read or write"},
+      {{"adapter", "erase", "/dev/ttyUSB0"}, "unknown command: adapter erase"},
+      {{"adapter", "read", "/dev/ttyUSB0"}, "wrong number of arguments"},
+      {{"adapter", "read", "usb", "out.mcd", "--dry-run"},
+       "option not valid for this command: adapter read --dry-run"},
+      {{"adapter", "write", "usb", "card.mcd", "--to", "raw"},
+       "option not valid for this command: adapter write --to"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
