@@ -117,6 +117,7 @@ void CanvasViewWidget::Refresh() {
     BuildView(state_.ActualSizeSurface, state_.GridOn, view_);
     DrawAxes(state_.DrawSymmetry, view_, view_.rect());
     shown_ = state_.ActualSizeSurface.Pixels;
+    shownFrame_ = SelectionFrame(state_.Selection);
     shownGrid_ = state_.GridOn;
     shownSymmetry_ = state_.DrawSymmetry;
     setFixedSize(size, size);
@@ -142,12 +143,36 @@ void CanvasViewWidget::Refresh() {
     changed += cells;
   }
   shown_ = state_.ActualSizeSurface.Pixels;
+  const QRect frame = SelectionFrame(state_.Selection);
+  if (frame != shownFrame_) {
+    changed += shownFrame_;
+    changed += frame;
+    shownFrame_ = frame;
+  }
   if (!changed.isEmpty()) update(changed);
+}
+
+QRect SelectionFrame(const CanvasSelection& selection) {
+  if (!selection.Active) return {};
+  return {kZoom * selection.X, kZoom * selection.Y, kZoom * selection.Width + 1,
+          kZoom * selection.Height + 1};
 }
 
 void CanvasViewWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, view_);
+  const QRect frame = SelectionFrame(state_.Selection);
+  if (frame.isEmpty()) return;
+  // Black dashes over a white line: one of the two stands out on every colour.
+  const QRect line = frame.adjusted(0, 0, -1, -1);
+  painter.setPen(QPen(Qt::white, 0));
+  painter.drawRect(line);
+  painter.drawRect(line.adjusted(1, 1, -1, -1));
+  QPen dashes(Qt::black, 0);
+  dashes.setDashPattern({3, 3});
+  painter.setPen(dashes);
+  painter.drawRect(line);
+  painter.drawRect(line.adjusted(1, 1, -1, -1));
 }
 
 void CanvasViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -163,12 +188,14 @@ void CanvasViewWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasViewWidget::mouseMoveEvent(QMouseEvent* event) {
-  CanvasMove(state_, shell_, CellAt(event->position(), kZoom), ButtonMask(event->buttons()));
+  CanvasMove(state_, shell_, CellAt(event->position(), kZoom), ButtonMask(event->buttons()),
+             (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
 void CanvasViewWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (const unsigned button = ButtonBit(event->button())) {
-    CanvasRelease(state_, shell_, CellAt(event->position(), kZoom), button);
+    CanvasRelease(state_, shell_, CellAt(event->position(), kZoom), button,
+                  (event->modifiers() & Qt::ShiftModifier) != 0);
   }
 }
 

@@ -2,15 +2,20 @@
 // clipboard, reading a picture file into the canvas (the File menu and dropped
 // pictures), and writing the canvas or the eight arrows as a PNG picture.
 #include <QClipboard>
+#include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStatusTipEvent>
 
+#include "arrows/arrow_set_import.h"
 #include "canvas/picture_paste.h"
+#include "canvas/selection.h"
 #include "editor/image_files.h"
+#include "ui/canvas_view_widget.h"
 #include "ui/main_window.h"
+#include "ui/mouse_buttons.h"
 #include "ui/picture_files.h"
 #include "ui/raster_images.h"
 
@@ -47,7 +52,26 @@ void MainWindow::WatchClipboard() {
   UpdatePasteEnabled();
 }
 
+std::optional<Cell> MainWindow::CellUnderPointer() const {
+  const QPoint at = canvasView_->mapFromGlobal(QCursor::pos());
+  if (!canvasView_->rect().contains(at)) return std::nullopt;
+  const Cell cell = CellAt(QPointF(at), kZoom);
+  if (!InCanvas(cell.x, cell.y)) return std::nullopt;
+  return cell;
+}
+
 void MainWindow::CopyCanvas() {
+  if (state_.Selection.Active) {
+    // The selected cells alone, as an image; a paste brings them back floating.
+    auto* mime = new QMimeData;
+    mime->setImageData(ImageOfRgba(
+        RgbaOfCodes(SelectedCodes(state_), state_.Selection.Width, state_.Selection.Height)));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    ShowStatus(QStringLiteral("選択範囲 (%1 × %2) をクリップボードにコピーしました。")
+                   .arg(state_.Selection.Width)
+                   .arg(state_.Selection.Height));
+    return;
+  }
   auto* mime = new QMimeData;
   mime->setImageData(ImageOfRgba(RgbaOfPicture(state_.Canvas)));
   mime->setData(kPictureMime, PictureBytes(state_.Canvas));
@@ -70,7 +94,7 @@ void MainWindow::PasteIntoCanvas() {
     UpdatePasteEnabled();
     return;
   }
-  PasteImage(state_, *this, RgbaOfImage(image), kPasteTitle);
+  PasteImage(state_, *this, RgbaOfImage(image), kPasteTitle, CellUnderPointer().value_or(Cell{}));
 }
 
 void MainWindow::UpdatePasteEnabled() {
@@ -93,7 +117,15 @@ void MainWindow::ReadPictureIntoCanvas(const QString& path, const QString& title
                     file.Error);
     return;
   }
-  const DecodedPicture decoded = DecodePicture(file.Bytes, kSide, kSide);
+  DecodedPicture decoded = DecodePicture(file.Bytes, kSide, kSide);
+  // Too large for the canvas: perhaps the eight arrows side by side.
+  if (decoded.Result == PictureDecode::Refused && IsArrowSetSize(decoded.Width, decoded.Height)) {
+    decoded = DecodePicture(file.Bytes, kSlots * kSide, kSide);
+    if (decoded.Result == PictureDecode::Ok) {
+      ImportArrowSet(state_, *this, decoded.Image, title);
+      return;
+    }
+  }
   switch (decoded.Result) {
     case PictureDecode::Unreadable:
       ShowMessage(
