@@ -9,6 +9,7 @@
 #include "canvas/canvas_view.h"
 #include "canvas/drawing_tools.h"
 #include "canvas/flood_fill.h"
+#include "canvas/selection.h"
 #include "canvas/transforms.h"
 #include "tests/support/recording_shell.h"
 #include "ui/canvas_view_widget.h"
@@ -97,6 +98,42 @@ void ShapeDragMoveSymmetric(benchmark::State& st) {
 BENCHMARK(ShapeDragMoveSymmetric)
     ->Name("Canvas/ShapeDragMoveSymmetric")
     ->Unit(benchmark::kMicrosecond);
+
+// A selection dragged to and fro: most of the canvas lifted and laid over what is
+// under it again on every move, canvas and surface rebuilt, frame and cells
+// repainted. `paste` floats a picture instead of lifting the canvas's own cells.
+void SelectionDrag(benchmark::State& st, bool paste) {
+  EditorWindow* editor = SharedWindow(1);
+  if (editor == nullptr) return st.SkipWithError("the main window could not be started");
+  AppState& state = *editor->State;
+  MainWindow& window = *editor->Window;
+  for (int i = 0; i < kPixels; ++i) state.Canvas[i] = static_cast<ColourIndex>(i * 7 % 14);
+  RedrawCanvas(state, window);
+  constexpr int kSideOfPart = 24;
+  if (paste) {
+    std::vector<ColourIndex> codes(kSideOfPart * kSideOfPart);
+    for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<ColourIndex>(i % 13 + 1);
+    PasteFloating(state, window, codes, kSideOfPart, kSideOfPart, {2, 2});
+  } else {
+    state.CurrentTool = kToolSelect;
+    CanvasPress(state, window, {2, 2}, kLeftButton);
+    CanvasRelease(state, window, {2 + kSideOfPart - 1, 2 + kSideOfPart - 1}, kLeftButton);
+  }
+  const Cell path[] = {{10, 10}, {11, 12}};
+  DragMoves(st, kToolSelect, {8, 8}, path, 2);
+  CommitSelection(state, window);
+  RunPendingRepaints();
+}
+
+void SelectionDragMove(benchmark::State& st) {
+  SelectionDrag(st, false);
+}
+BENCHMARK(SelectionDragMove)->Name("Canvas/SelectionDragMove")->Unit(benchmark::kMicrosecond);
+
+void FloatingPasteMove(benchmark::State& st) {
+  SelectionDrag(st, true);
+}
+BENCHMARK(FloatingPasteMove)->Name("Canvas/FloatingPasteMove")->Unit(benchmark::kMicrosecond);
 
 // A closed loop of neighbouring cells, the outline of the square from (2, 2) to
 // (13, 13), clockwise: every freehand move goes to the next cell and paints it

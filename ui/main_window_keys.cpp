@@ -54,7 +54,7 @@ void MainWindow::BuildKeys() {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setObjectName(QStringLiteral("keyNudge%1%2").arg(step.x()).arg(step.y()));
     connect(shortcut, &QShortcut::activated, this,
-            [this, step] { NudgeSelection(state_, *this, step.x(), step.y()); });
+            [this, by = step] { NudgeSelection(state_, *this, by.x(), by.y()); });
   }
   BuildTransferAndPenKeys();
 }
