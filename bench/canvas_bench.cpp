@@ -99,9 +99,10 @@ BENCHMARK(ShapeDragMoveSymmetric)
     ->Name("Canvas/ShapeDragMoveSymmetric")
     ->Unit(benchmark::kMicrosecond);
 
-// A selection dragged to and fro: most of the canvas lifted and laid over what is
-// under it again on every move, canvas and surface rebuilt, frame and cells
-// repainted. `paste` floats a picture instead of lifting the canvas's own cells.
+// A selection of 16 x 16 cells (the size of a pasted half-arrow) dragged to and
+// fro: laid over what is under it again on every move, canvas and surface rebuilt,
+// frame and every cell under it repainted. `paste` floats a picture instead of
+// lifting the canvas's own cells.
 void SelectionDrag(benchmark::State& st, bool paste) {
   EditorWindow* editor = SharedWindow(1);
   if (editor == nullptr) return st.SkipWithError("the main window could not be started");
@@ -109,7 +110,7 @@ void SelectionDrag(benchmark::State& st, bool paste) {
   MainWindow& window = *editor->Window;
   for (int i = 0; i < kPixels; ++i) state.Canvas[i] = static_cast<ColourIndex>(i * 7 % 14);
   RedrawCanvas(state, window);
-  constexpr int kSideOfPart = 24;
+  constexpr int kSideOfPart = 16;
   if (paste) {
     std::vector<ColourIndex> codes(kSideOfPart * kSideOfPart);
     for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<ColourIndex>(i % 13 + 1);
@@ -119,8 +120,8 @@ void SelectionDrag(benchmark::State& st, bool paste) {
     CanvasPress(state, window, {2, 2}, kLeftButton);
     CanvasRelease(state, window, {2 + kSideOfPart - 1, 2 + kSideOfPart - 1}, kLeftButton);
   }
-  const Cell path[] = {{10, 10}, {11, 12}};
-  DragMoves(st, kToolSelect, {8, 8}, path, 2);
+  const Cell path[] = {{6, 6}, {7, 8}};
+  DragMoves(st, kToolSelect, {4, 4}, path, 2);
   CommitSelection(state, window);
   RunPendingRepaints();
 }

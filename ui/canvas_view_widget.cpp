@@ -163,16 +163,22 @@ void CanvasViewWidget::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, view_);
   const QRect frame = SelectionFrame(state_.Selection);
   if (frame.isEmpty()) return;
-  // Black dashes over a white line: one of the two stands out on every colour.
-  const QRect line = frame.adjusted(0, 0, -1, -1);
-  painter.setPen(QPen(Qt::white, 0));
-  painter.drawRect(line);
-  painter.drawRect(line.adjusted(1, 1, -1, -1));
-  QPen dashes(Qt::black, 0);
-  dashes.setDashPattern({3, 3});
-  painter.setPen(dashes);
-  painter.drawRect(line);
-  painter.drawRect(line.adjusted(1, 1, -1, -1));
+  // Black and white dashes, two pixels wide: one of the two stands out on every
+  // colour. A brush of diagonal stripes gives them with four fills.
+  static const QBrush dashes = [] {
+    QImage stripes(6, 6, QImage::Format_RGB32);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 6; ++x) {
+        stripes.setPixel(x, y, (x + y) / 3 % 2 == 0 ? 0xFF000000 : 0xFFFFFFFF);
+      }
+    }
+    return QBrush(stripes);
+  }();
+  const int width = 2;
+  painter.fillRect(frame.left(), frame.top(), frame.width(), width, dashes);
+  painter.fillRect(frame.left(), frame.bottom() - width + 1, frame.width(), width, dashes);
+  painter.fillRect(frame.left(), frame.top(), width, frame.height(), dashes);
+  painter.fillRect(frame.right() - width + 1, frame.top(), width, frame.height(), dashes);
 }
 
 void CanvasViewWidget::mousePressEvent(QMouseEvent* event) {
