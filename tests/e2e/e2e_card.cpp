@@ -20,9 +20,10 @@
 //   e2e_card shift IN OUT FROM TO
 //     IN with slot TO replaced by slot FROM shifted one dot to the right, the last
 //     column coming round to the first, every code kept.
-//   e2e_card paint IN OUT FROM TO X Y CODE [X Y CODE]...
+//   e2e_card paint IN OUT FROM TO [X Y CODE]...
 //     IN with slot TO replaced by slot FROM as freehand clicks leave it: every code
-//     kept, and each cell (X, Y) given takes its CODE.
+//     kept, and each cell (X, Y) given takes its CODE. Without cells: a GET of FROM
+//     and a SET into TO.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
   if (what == "make" && argc == 4) return Make(argv[2], argv[3]);
   if (what == "expect" && argc == 9) return Expect(argv + 2);
   if (what == "shift" && argc == 6) return Shift(argv + 2);
-  if (what == "paint" && argc >= 9 && (argc - 6) % 3 == 0) return Paint(argc - 2, argv + 2);
+  if (what == "paint" && argc >= 6 && (argc - 6) % 3 == 0) return Paint(argc - 2, argv + 2);
   if (what == "other" && argc == 4) return Other(argv[2], argv[3]);
   if (what == "move" && argc == 4) return Move(argv[2], argv[3]);
   std::fprintf(stderr,
@@ -211,6 +212,6 @@ int main(int argc, char** argv) {
                "       e2e_card move IN OUT\n"
                "       e2e_card expect IN OUT FROM TO ROW FIRST LAST\n"
                "       e2e_card shift IN OUT FROM TO\n"
-               "       e2e_card paint IN OUT FROM TO X Y CODE [X Y CODE]...\n");
+               "       e2e_card paint IN OUT FROM TO [X Y CODE]...\n");
   return 2;
 }
