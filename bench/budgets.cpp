@@ -47,6 +47,9 @@ const std::vector<Budget>& Budgets() {
       {"Canvas/FloodFillFullCanvas", Measure::CpuTime, 9, "us", ""},
       // Symmetric drawing (both modes) keeps the budgets of the same rows without it.
       {"Canvas/ShapeDragMoveSymmetric", Measure::CpuTime, 100, "us", ""},
+      // Moving a selection or a floating paste keeps the budget of a shape drag.
+      {"Canvas/SelectionDragMove", Measure::CpuTime, 100, "us", ""},
+      {"Canvas/FloatingPasteMove", Measure::CpuTime, 100, "us", ""},
       {"Canvas/FreehandMoveSymmetric", Measure::CpuTime, 50, "us", ""},
       {"Canvas/FloodFillSymmetric", Measure::CpuTime, 9, "us", ""},
       {"Canvas/RotateRight", Measure::CpuTime, 1.5, "us", ""},

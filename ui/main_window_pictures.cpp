@@ -2,6 +2,7 @@
 // clipboard, reading a picture file into the canvas (the File menu and dropped
 // pictures), and writing the canvas or the eight arrows as a PNG picture.
 #include <QClipboard>
+#include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,9 +10,13 @@
 #include <QStatusTipEvent>
 #include <algorithm>
 
+#include "arrows/arrow_set_import.h"
 #include "canvas/picture_paste.h"
+#include "canvas/selection.h"
 #include "editor/image_files.h"
+#include "ui/canvas_view_widget.h"
 #include "ui/main_window.h"
+#include "ui/mouse_buttons.h"
 #include "ui/picture_files.h"
 #include "ui/raster_images.h"
 
@@ -83,7 +88,26 @@ void MainWindow::WatchClipboard() {
   UpdatePasteEnabled();
 }
 
+std::optional<Cell> MainWindow::CellUnderPointer() const {
+  const QPoint at = canvasView_->mapFromGlobal(QCursor::pos());
+  if (!canvasView_->rect().contains(at)) return std::nullopt;
+  const Cell cell = CellAt(QPointF(at), kZoom);
+  if (!InCanvas(cell.x, cell.y)) return std::nullopt;
+  return cell;
+}
+
 void MainWindow::CopyCanvas() {
+  if (state_.Selection.Active) {
+    // The selected cells alone, as an image; a paste brings them back floating.
+    auto* mime = new QMimeData;
+    mime->setImageData(ImageOfRgba(
+        RgbaOfCodes(SelectedCodes(state_), state_.Selection.Width, state_.Selection.Height)));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    ShowStatus(QStringLiteral("選択範囲 (%1 × %2) をクリップボードにコピーしました。")
+                   .arg(state_.Selection.Width)
+                   .arg(state_.Selection.Height));
+    return;
+  }
   auto* mime = new QMimeData;
   mime->setImageData(ImageOfRgba(RgbaOfPicture(state_.Canvas)));
   mime->setData(kPictureMime, PictureBytes(state_.Canvas));
@@ -110,7 +134,7 @@ void MainWindow::PasteIntoCanvas() {
     UpdatePasteEnabled();
     return;
   }
-  PasteImage(state_, *this, picture.Image, kPasteTitle);
+  PasteImage(state_, *this, picture.Image, kPasteTitle, CellUnderPointer().value_or(Cell{}));
 }
 
 void MainWindow::UpdatePasteEnabled() {
@@ -134,7 +158,15 @@ void MainWindow::ReadPictureIntoCanvas(const QString& path, const QString& title
                     file.Error);
     return;
   }
-  const DecodedPicture decoded = DecodePicture(file.Bytes, kSide, kSide);
+  DecodedPicture decoded = DecodePicture(file.Bytes, kSide, kSide);
+  // Too large for the canvas: perhaps the eight arrows side by side.
+  if (decoded.Result == PictureDecode::Refused && IsArrowSetSize(decoded.Width, decoded.Height)) {
+    decoded = DecodePicture(file.Bytes, kSlots * kSide, kSide);
+    if (decoded.Result == PictureDecode::Ok) {
+      ImportArrowSet(state_, *this, decoded.Image, title);
+      return;
+    }
+  }
   switch (decoded.Result) {
     case PictureDecode::Unreadable:
       ShowMessage(

@@ -1,4 +1,5 @@
 // What the model shows and asks through the main window.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -107,6 +108,9 @@ void MainWindow::ShowStatus(const QString& text) {
 
 void MainWindow::MarkCurrentTool() {
   const int tool = state_.CurrentTool;
+  // The selection tool has no button: its menu item carries the mark instead.
+  if (selectAction_ != nullptr) selectAction_->setChecked(tool == kToolSelect);
+  if (tool == kToolSelect) toolHighlight_->hide();
   if (tool < 0 || tool >= kToolCount) return;
   toolHighlight_->hide();
   toolHighlight_->move(toolButtons_[tool]->pos());
