@@ -18,7 +18,7 @@ struct Request {
   CommandKind Kind = CommandKind::Help;
   QString CardPath;
   // The second file: the PNG of export and import, the GIF of preview, OUT of
-  // convert and extract, SAVE of insert.
+  // convert and extract, SAVE of insert (empty: a new paint save from the template).
   QString ImagePath;
   std::optional<int> Slot;          // export and import: one arrow slot 0-7; none: all eight
   bool DryRun = false;              // import, insert: check and report, write nothing

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cli/card_directory.h"
 #include "cli/input_file.h"
+#include "core/card_directory.h"
 
 namespace zantle::cli {
 namespace {
@@ -14,12 +14,6 @@ namespace {
 constexpr int kSaveBlocks = 15;
 constexpr int kMaxSaveFile = kFrameSize + kSaveBlocks * kBlockSize;
 constexpr int kNameOffset = 10;
-constexpr char kRegion[] = "BI";  // the paint save's region: Japan
-
-std::uint32_t FrameState(const CardBytes& card, int frame) {
-  const std::uint8_t* f = card.data() + kFrameSize * frame;
-  return f[0] | f[1] << 8 | f[2] << 16 | std::uint32_t{f[3]} << 24;
-}
 
 // The file name's extension, lower case; empty when it has none.
 QString Suffix(const QString& path) {
@@ -97,27 +91,18 @@ std::optional<Failure> ReadPaintSave(const QString& path, PaintSave& save) {
 std::optional<Placement> PlacePaintSave(const CardBytes& card) {
   const int own = FindPaintSave(card, kPaintSignature);
   if (own >= 1) return Placement{own, true};
-  for (int frame = 1; frame <= kSaveBlocks; ++frame) {
-    if (FrameState(card, frame) == kStateFree) return Placement{frame, false};
-  }
+  const int free = FindFreeBlock(card);
+  if (free >= 1) return Placement{free, false};
   return std::nullopt;
 }
 
 void PutPaintSave(CardBytes& card, const Placement& where, const PaintSave& save) {
-  std::memcpy(card.data() + kBlockSize * where.Block, save.Block.constData(), kBlockSize);
-  if (where.Replaces) return;
-  std::uint8_t* frame = card.data() + kFrameSize * where.Block;
-  std::memset(frame, 0, kFrameSize);
-  frame[0] = kStateFirst;
-  frame[5] = kBlockSize >> 8;  // size 0x2000, little-endian
-  frame[8] = 0xFF;             // no next block
-  frame[9] = 0xFF;
-  std::copy_n(kRegion, 2, frame + kNameOffset);
-  const Signature sig = kPaintSignature;
-  std::memcpy(frame + kNameOffset + 2, sig.data(), kSignatureSize);
-  std::uint8_t check = 0;
-  for (int i = 0; i < kFrameSize - 1; ++i) check ^= frame[i];
-  frame[kFrameSize - 1] = check;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(save.Block.constData());
+  if (where.Replaces) {
+    std::memcpy(card.data() + kBlockSize * where.Block, data, kBlockSize);
+    return;
+  }
+  PutOneBlockSave(card, where.Block, NewPaintSaveFrame(), data);
 }
 
 }  // namespace zantle::cli

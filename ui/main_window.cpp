@@ -21,7 +21,7 @@ MainWindow::MainWindow(AppState& state, std::unique_ptr<Dialogs> dialogs)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("Zantle - 新規ペイントデータ"));
+  setWindowTitle(QStringLiteral("Zantle - 新規ペイントデータ[*]"));
   setWindowIcon(AppIcon());
   setFont(UiFont());
   BuildControls();
