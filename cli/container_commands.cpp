@@ -92,8 +92,8 @@ int RunInsert(const Request& request, const QString& appDir) {
     const QString path = appDir + QString::fromLatin1(kTemplateFileName);
     QString reason;
     if (ReadTemplateCard(path, *templateCard, reason)) {
-      save.Block = QByteArray(reinterpret_cast<const char*>(templateCard->data() + kBlockSize),
-                              kBlockSize);
+      save.Block =
+          QByteArray(reinterpret_cast<const char*>(templateCard->data() + kBlockSize), kBlockSize);
     } else {
       failure = Failure{"空のカードのひな形を読み込めません", "cannot read the empty-card template",
                         QStringLiteral("%1 (%2)").arg(path, reason)};
@@ -105,9 +105,9 @@ int RunInsert(const Request& request, const QString& appDir) {
   if (!failure) {
     where = PlacePaintSave(*card);
     if (where && where->Replaces && fresh) {
-      failure = Failure{"カードにはもうペイントデータがあります",
-                        "the card already holds a paint save",
-                        QStringLiteral("%1 (block %2)").arg(request.CardPath).arg(where->Block)};
+      failure =
+          Failure{"カードにはもうペイントデータがあります", "the card already holds a paint save",
+                  QStringLiteral("%1 (block %2)").arg(request.CardPath).arg(where->Block)};
     } else if (!where) {
       failure = Failure{"カードに空きブロックがありません (削除済みのセーブは上書きしません)",
                         "no free block on the card (a deleted save is never overwritten)",

@@ -26,8 +26,9 @@ QString SaveLines(const std::vector<DirectoryEntry>& saves) {
 QString DeletedSaveWords(const CardBytes& card, int block) {
   const DirectoryEntry deleted = DeletedSaveAt(card, block);
   const QString label = SaveLabel(deleted);
-  return label.isEmpty() ? QStringLiteral("削除済みのセーブ（ブロック %1）").arg(block)
-                         : QStringLiteral("削除済みのセーブ「%1」（ブロック %2）").arg(label).arg(block);
+  return label.isEmpty()
+             ? QStringLiteral("削除済みのセーブ（ブロック %1）").arg(block)
+             : QStringLiteral("削除済みのセーブ「%1」（ブロック %2）").arg(label).arg(block);
 }
 
 AddChoice::Kind ChoiceOf(Answer answer, AddChoice::Kind yes, AddChoice::Kind no) {
@@ -55,19 +56,20 @@ AddChoice AskAddPaintSave(Shell& shell, const CardBytes& card, const QString& pa
 
   const int free = FindFreeBlock(card);
   if (free != -1) {
-    question.Text = head + QStringLiteral(
-                               "空きブロック %1 に新しいペイントデータを追加できます。カードのほかの"
-                               "セーブはそのまま残ります。\nファイルは保存するまで変わりません。")
-                               .arg(free);
+    question.Text =
+        head + QStringLiteral(
+                   "空きブロック %1 に新しいペイントデータを追加できます。カードのほかの"
+                   "セーブはそのまま残ります。\nファイルは保存するまで変わりません。")
+                   .arg(free);
     question.Default = Answer::Yes;
     return {ChoiceOf(shell.Ask(question), AddChoice::Kind::Add, AddChoice::Kind::NewPaint), free};
   }
   const int deleted = FindDeletedBlock(card);
   if (deleted != -1) {
-    question.Text =
-        head + QStringLiteral("空きブロックがありません。追加すると%1を上書きし、そのセーブは"
-                              "復元できなくなります。")
-                   .arg(DeletedSaveWords(card, deleted));
+    question.Text = head + QStringLiteral(
+                               "空きブロックがありません。追加すると%1を上書きし、そのセーブは"
+                               "復元できなくなります。")
+                               .arg(DeletedSaveWords(card, deleted));
     question.Default = Answer::Cancel;
     question.YesText = QStringLiteral("上書きして追加する(&A)");
     return {ChoiceOf(shell.Ask(question), AddChoice::Kind::Add, AddChoice::Kind::NewPaint),

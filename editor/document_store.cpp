@@ -165,13 +165,15 @@ enum class LoadResult {
 QString OpenedStatus(const AppState& state) {
   QStringList parts;
   if (state.AddedSaveBlock != 0) {
-    parts << QStringLiteral("ブロック %1 にペイントデータを追加しました（保存するとカードに書き込まれ"
-                            "ます）。")
+    parts << QStringLiteral(
+                 "ブロック %1 にペイントデータを追加しました（保存するとカードに書き込まれ"
+                 "ます）。")
                  .arg(state.AddedSaveBlock);
   }
   if (!FactsOf(state.Container.Kind).Writable) {
-    parts << QStringLiteral("PSP・Vita のカードは読み取り専用です。保存は生のカードイメージ（.mcd）"
-                            "として別のファイルに行います。");
+    parts << QStringLiteral(
+        "PSP・Vita のカードは読み取り専用です。保存は生のカードイメージ（.mcd）"
+        "として別のファイルに行います。");
   }
   return parts.join(QString());
 }
