@@ -114,10 +114,10 @@ int ChooseBlockForSaving(Shell& shell, const CardBytes& card, const QString& pat
   return shell.Ask(question) == Answer::Yes ? deleted : -1;
 }
 
-void AddPaintSave(CardBytes& card, CardContainer& container, int block, const CardBytes& from,
+void AddPaintSave(CardBytes& card, CardContainer& container, int into, const CardBytes& from,
                   int fromBlock) {
-  CopyPaintSave(from, fromBlock, card, block);
-  NoteDirectoryChange(container, card, block, /*newSave=*/true);
+  CopyPaintSave(from, fromBlock, card, into);
+  NoteDirectoryChange(container, card, into, /*newSave=*/true);
 }
 
 std::vector<DirectoryEntry> OtherSaves(const CardBytes& card) {
@@ -143,7 +143,7 @@ Question CardOfSavesQuestion(const QString& path, const std::vector<DirectoryEnt
 }
 
 SaveTarget OfferSavingIntoCard(Shell& shell, const QString& target, CardBytes& card,
-                               CardContainer& container, int& block) {
+                               CardContainer& container, int& paintBlock) {
   auto theirs = std::make_unique<CardBytes>();
   CardContainer theirContainer;
   const ContainerReadOutcome read = ReadContainerFile(target, theirContainer, *theirs);
@@ -168,11 +168,11 @@ SaveTarget OfferSavingIntoCard(Shell& shell, const QString& target, CardBytes& c
   const int into = ChooseBlockForSaving(shell, *theirs, target);
   if (into == -1) return SaveTarget::Cancelled;
   if (into != FindPaintSave(*theirs, kPaintSignature)) {
-    AddPaintSave(*theirs, theirContainer, into, card, block);
+    AddPaintSave(*theirs, theirContainer, into, card, paintBlock);
   }
   card = *theirs;
   container = std::move(theirContainer);
-  block = into;
+  paintBlock = into;
   return SaveTarget::AddedInto;
 }
 

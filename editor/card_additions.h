@@ -39,9 +39,9 @@ AddChoice AskAddPaintSave(Shell& shell, const CardBytes& card, const QString& pa
 int ChooseBlockForSaving(Shell& shell, const CardBytes& card, const QString& path);
 
 // Puts the paint save at `fromBlock` of `from` (its directory frame and block) into
-// the free or deleted `block` of `card`; a DexDrive header's copy of the frame
+// the free or deleted block `into` of `card`; a DexDrive header's copy of the frame
 // follows. No other byte of the card or the header changes.
-void AddPaintSave(CardBytes& card, CardContainer& container, int block, const CardBytes& from,
+void AddPaintSave(CardBytes& card, CardContainer& container, int into, const CardBytes& from,
                   int fromBlock);
 
 // The saves in use on `card` other than its paint save, block order.
@@ -53,15 +53,16 @@ Question CardOfSavesQuestion(const QString& path, const std::vector<DirectoryEnt
 
 // Before a save writes `target`, a file other than the document's own: when it
 // reads as a memory card holding saves other than a paint save, asks
-// (CardOfSavesQuestion). Add turns `card`, `container` and `block` (the document's
-// card to write, its container and its paint save's block) into the target's card
-// with the paint save put in (ChooseBlockForSaving) and the target's container.
+// (CardOfSavesQuestion). Add turns `card`, `container` and `paintBlock` (the
+// document's card to write, its container and its paint save's block) into the
+// target's card with the paint save put in (ChooseBlockForSaving) and the target's
+// container.
 enum class SaveTarget {
   Replace,    // write the document's card as it is (no card of saves there, or Overwrite)
-  AddedInto,  // `card` is now the target's card, holding the paint save at `block`
+  AddedInto,  // `card` is now the target's card, holding the paint save at `paintBlock`
   Cancelled,  // nothing may be written
 };
 SaveTarget OfferSavingIntoCard(Shell& shell, const QString& target, CardBytes& card,
-                               CardContainer& container, int& block);
+                               CardContainer& container, int& paintBlock);
 
 }  // namespace zantle

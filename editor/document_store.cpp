@@ -199,7 +199,17 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   std::uint32_t formerState = 0;
   if (!found) {
     busy.Off();
-    const AddChoice choice = AskAddPaintSave(shell, *card, path);
+    // Only a memory card image (its header frame begins with "MC") can take a
+    // paint save; any other file is reported and replaced by a new paint.
+    const bool memoryCard = (*card)[0] == 'M' && (*card)[1] == 'C';
+    AddChoice choice{AddChoice::Kind::NewPaint};
+    if (memoryCard) {
+      choice = AskAddPaintSave(shell, *card, path);
+    } else {
+      shell.ShowMessage(
+          MessageIcon::Error, kReadErrorTitle,
+          QStringLiteral("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。"));
+    }
     if (choice.Choice == AddChoice::Kind::Cancel) {
       ShowCaption(state, shell, formerCaption);
       return LoadResult::Cancelled;

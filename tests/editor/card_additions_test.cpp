@@ -148,8 +148,8 @@ TEST_P(OpenWithoutPaintTest, AsksAndAddsIntoTheCardOnlyInMemory) {
   const Question& q = shell_.Questions.front();
   EXPECT_EQ(q.Default, c.Default);
   EXPECT_EQ(q.WithCancel, c.WithCancel);
-  EXPECT_TRUE(q.Text.contains(path)) << q.Text;
-  EXPECT_TRUE(q.Text.contains(QString::fromUtf8(c.Names))) << q.Text;
+  EXPECT_TRUE(q.Text.contains(path)) << q.Text.toStdString();
+  EXPECT_TRUE(q.Text.contains(QString::fromUtf8(c.Names))) << q.Text.toStdString();
   EXPECT_TRUE(shell_.Messages.empty());
   EXPECT_EQ(ReadAll(path), ToBytes(card)) << "nothing is written before a save";
   switch (c.Result) {
@@ -157,7 +157,7 @@ TEST_P(OpenWithoutPaintTest, AsksAndAddsIntoTheCardOnlyInMemory) {
       EXPECT_EQ(state_->CurrentPath, path);
       EXPECT_TRUE(state_->CardImage == WithPaintSave(card, blank_, c.Block, false));
       EXPECT_TRUE(state_->Dirty);
-      EXPECT_TRUE(shell_.Status.contains(QString::number(c.Block))) << shell_.Status;
+      EXPECT_TRUE(shell_.Status.contains(QString::number(c.Block))) << shell_.Status.toStdString();
       break;
     case Outcome::NewPaint:
       EXPECT_TRUE(state_->CurrentPath.isEmpty());
@@ -263,7 +263,7 @@ TEST_P(SaveOverCardTest, AsksNamingTheSavesAndAddKeepsThemAll) {
   EXPECT_TRUE(q.Text.contains(QStringLiteral("・GAME 1（ブロック 1）")) &&
               q.Text.contains(QStringLiteral("・GAME 15（ブロック 15）")) &&
               !q.Text.contains(QStringLiteral("GAME 4")))
-      << q.Text;
+      << q.Text.toStdString();
   const QByteArray written = ReadAll(path);
   if (c.Result == SaveResult::Cancelled) {
     EXPECT_EQ(written, file);
@@ -295,7 +295,7 @@ TEST_F(CardAdditionsTest, ASignedCardSaysItIsReadOnlyAndItsAddedSaveGoesToSaveAs
   ASSERT_EQ(FindPaintSave(*state_), 2);
   EXPECT_EQ(shell_.Caption,
             QStringLiteral("Zantle - ") + path + QStringLiteral("（読み取り専用）"));
-  EXPECT_TRUE(shell_.Status.contains(QStringLiteral(".mcd"))) << shell_.Status;
+  EXPECT_TRUE(shell_.Status.contains(QStringLiteral(".mcd"))) << shell_.Status.toStdString();
   const QString raw = work_.filePath(QStringLiteral("SCEVMC0.mcd"));
   shell_.SaveFiles.push_back(raw);
 

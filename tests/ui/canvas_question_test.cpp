@@ -154,7 +154,10 @@ TEST_P(CanvasQuestionTest, YesKeepsTheWorkUnlessSavedEvenWhenTheSaveDialogIsCanc
   command.Run(*window, Card());
   EXPECT_EQ(Asked(QStringLiteral("保存確認")), 1);
   EXPECT_EQ(script.SaveDialogs, 1);
-  EXPECT_FALSE(command.WentOn(*window, *state, Card()));
+  // Nothing went on: no open dialog, no card loaded, the window and the work kept
+  // (a new paint would have put the template's arrows back).
+  EXPECT_EQ(script.OpenDialogs, 0);
+  EXPECT_TRUE(state->CurrentPath.isEmpty());
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(state->Dirty);
   EXPECT_TRUE(std::all_of(state->Arrows[3].begin(), state->Arrows[3].end(),
