@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/card_container.h"
+#include "ui/direction_dialog.h"
 #include "ui/file_dialog_locale.h"
 
 namespace zantle {
@@ -255,6 +256,10 @@ class WindowDialogs : public Dialogs {
         // Closed without a button: Cancel where there is one, else No.
         return question.WithCancel ? Answer::Cancel : Answer::No;
     }
+  }
+
+  std::optional<int> ChooseDirection(const DirectionQuestion& question) override {
+    return AskDirection(parent_, question);
   }
 
   std::optional<QString> ChooseImageFile() override {

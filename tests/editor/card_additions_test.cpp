@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/card_container.h"
+#include "editor/card_follow.h"
 #include "editor/document_store.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
@@ -213,10 +214,13 @@ TEST_F(CardAdditionsTest, AnotherProgramsSaveMeanwhileIsKeptUnlessItTookTheAdded
   ASSERT_EQ(state_->AddedSaveBlock, 3);
   SetSlot0();
 
-  // A game saved into block 4 meanwhile: the added save goes in beside it.
+  // A game saved into block 4 meanwhile: following the file keeps the added save
+  // for the save, which puts it in beside the game's.
   CardBytes theirs = card;
   PutFrame(theirs, 4, kInUse, "BISLPS-99999NEW", "NEW");
   ASSERT_TRUE(WriteAll(path, ToBytes(theirs)));
+  EXPECT_EQ(FollowCardFile(*state_, shell_), CardFollowed::LeftToSave);
+  ASSERT_EQ(state_->AddedSaveBlock, 3);
   ASSERT_EQ(SavePaint(*state_, shell_), SaveResult::Saved);
   EXPECT_EQ(shell_.Questions.size(), 1u);
   EXPECT_EQ(ReadAll(path), ToBytes(WithPaintSave(theirs, blank_, 3)));
