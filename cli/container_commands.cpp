@@ -46,8 +46,7 @@ int RunConvert(const Request& request) {
   CardContainer container;
   ContainerKind kind = ContainerKind::Raw;
   std::optional<Failure> failure = TargetContainer(request, kind);
-  if (!failure) failure = ReadCard(request.CardPath, CardUse::Listing, container, *card);
-  if (!failure) failure = RequireCardImage(*card, request.CardPath, container.Kind);
+  if (!failure) failure = ReadCard(request.CardPath, CardUse::Read, container, *card);
   if (!failure) {
     const QByteArray bytes = WrapCard(ConvertContainer(container, kind, *card), *card);
     failure = WriteOutputFile(request.ImagePath, bytes, request.CardPath);
@@ -66,7 +65,7 @@ int RunExtract(const Request& request) {
   }
   auto card = std::make_unique<CardBytes>();
   int block = 0;
-  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::ReadOnly, *card);
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Read, *card);
   if (!failure) failure = LocatePaintSave(*card, request.CardPath, block);
   if (!failure) {
     failure =
@@ -86,8 +85,6 @@ int RunInsert(const Request& request, const QString& appDir) {
   CardContainer container;
   PaintSave save;
   std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, container, *card);
-  if (!failure) failure = RequireWritable(container.Kind, request.CardPath);
-  if (!failure) failure = RequireCardImage(*card, request.CardPath, container.Kind);
   if (!failure && fresh) {
     const QString path = appDir + QString::fromLatin1(kTemplateFileName);
     QString reason;
@@ -101,30 +98,24 @@ int RunInsert(const Request& request, const QString& appDir) {
   } else if (!failure) {
     failure = ReadPaintSave(request.ImagePath, save);
   }
-  std::optional<Placement> where;
-  if (!failure) {
-    where = PlacePaintSave(*card);
-    if (where && where->Replaces && fresh) {
-      failure =
-          Failure{"カードにはもうペイントデータがあります", "the card already holds a paint save",
-                  QStringLiteral("%1 (block %2)").arg(request.CardPath).arg(where->Block)};
-    } else if (!where) {
-      failure = Failure{"カードに空きブロックがありません (削除済みのセーブは上書きしません)",
-                        "no free block on the card (a deleted save is never overwritten)",
-                        request.CardPath};
-    }
+  Placement where;
+  if (!failure) failure = PlacePaintSave(*card, request.CardPath, where);
+  if (!failure && fresh && where.Replaces) {
+    failure =
+        Failure{"カードにはもうペイントデータがあります", "the card already holds a paint save",
+                QStringLiteral("%1 (block %2)").arg(request.CardPath).arg(where.Block)};
   }
   if (failure) return Report(failure);
 
   const QString plan =
-      where->Replaces ? QStringLiteral(
-                            "ブロック / block %1: カードのペイントデータを置き換えます / replaces "
-                            "the card's paint save\n")
-                            .arg(where->Block)
-                      : QStringLiteral(
-                            "ブロック / block %1: 空きブロックに新しく入れます / goes into this "
-                            "free block\n")
-                            .arg(where->Block);
+      where.Replaces ? QStringLiteral(
+                           "ブロック / block %1: カードのペイントデータを置き換えます / replaces "
+                           "the card's paint save\n")
+                           .arg(where.Block)
+                     : QStringLiteral(
+                           "ブロック / block %1: 空きブロックに新しく入れます / goes into this "
+                           "free block\n")
+                           .arg(where.Block);
   if (request.DryRun) {
     PrintOut(plan + QStringLiteral("確認のみ、カードは書き換えていません / dry run, card not "
                                    "written\n"));
@@ -132,11 +123,11 @@ int RunInsert(const Request& request, const QString& appDir) {
   }
   const QByteArray before = WrapCard(container, *card);
   if (fresh) {
-    CopyPaintSave(*templateCard, 1, *card, where->Block);
+    CopyPaintSave(*templateCard, 1, *card, where.Block);
   } else {
-    PutPaintSave(*card, *where, save);
+    PutPaintSave(*card, where, save);
   }
-  NoteDirectoryChange(container, *card, where->Block, !where->Replaces);
+  NoteDirectoryChange(container, *card, where.Block, !where.Replaces);
   const QByteArray after = WrapCard(container, *card);
   if (after == before) return kExitOk;
   const WriteOutcome written = WriteContainerFile(request.CardPath, container, *card);

@@ -10,6 +10,8 @@ namespace {
 // "使用中(先頭) / in use (first)" and so on; unknown states in hexadecimal.
 QString StateWord(std::uint32_t state) {
   switch (state) {
+    case kStateUnformatted:
+      return QStringLiteral("未フォーマット / unformatted");
     case kStateFirst:
       return QStringLiteral("使用中(先頭) / in use (first)");
     case kStateMiddle:
@@ -39,8 +41,7 @@ QString StateWord(std::uint32_t state) {
 int RunInfo(const Request& request) {
   CardBytes card;
   CardContainer container;
-  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Listing, container, card);
-  if (!failure) failure = RequireCardImage(card, request.CardPath, container.Kind);
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Read, container, card);
   if (failure) {
     PrintFailure(*failure);
     return kExitFailure;

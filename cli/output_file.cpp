@@ -61,6 +61,11 @@ Failure WriteFailure(const QString& path, const FileError& error, WrittenFile wh
       return {"書き出し先のフォルダに書き込めません", "the output's folder is not writable",
               path + " (" + SystemReason(error) + ")"};
     case FileFault::NoSpace:
+      if (error.NewFile) {
+        return {"ディスクの空きが足りません。ファイルは作られていません",
+                "no space left on the device; no file was made",
+                path + " (" + SystemReason(error) + ")"};
+      }
       return {"ディスクの空きが足りません。元のファイルはそのままです",
               "no space left on the device; the old file is kept",
               path + " (" + SystemReason(error) + ")"};

@@ -59,11 +59,6 @@ void Seal(DirectoryFrame& frame) {
 
 }  // namespace
 
-std::uint32_t FrameState(const CardBytes& card, int frame) {
-  const std::uint8_t* f = card.data() + kFrameSize * frame;
-  return f[0] | f[1] << 8 | f[2] << 16 | std::uint32_t{f[3]} << 24;
-}
-
 QString SaveTitle(const CardBytes& card, int block) {
   const std::uint8_t* frame = card.data() + kBlockSize * block;
   if (frame[0] != 'S' || frame[1] != 'C') return {};

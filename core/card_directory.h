@@ -1,7 +1,9 @@
 // The card's directory: directory frames 1-15 of block 0 (frame f describes block
-// f), the title frame of each save's first block, and putting a one-block save
-// into a block. Everything that lists a card's saves or adds the paint save to a
-// card goes through here.
+// f; their allocation states are in core/card_image.h), the title frame of each
+// save's first block, and putting a one-block save into a block. Everything that
+// lists a card's saves or adds the paint save to a card goes through here. An
+// unformatted frame (state 0x00) is neither free nor in use: nothing is written
+// over it.
 #pragma once
 
 #include <QString>
@@ -13,17 +15,6 @@
 
 namespace zantle {
 
-// Allocation states of a directory frame (bytes 0-3, little-endian). A frame of
-// any other state (some emulators leave unused frames all zero) is neither free
-// nor in use, and nothing is ever written over it.
-inline constexpr std::uint32_t kStateFirst = 0x51;
-inline constexpr std::uint32_t kStateMiddle = 0x52;
-inline constexpr std::uint32_t kStateLast = 0x53;
-inline constexpr std::uint32_t kStateFree = 0xA0;
-inline constexpr std::uint32_t kStateDeletedFirst = 0xA1;
-inline constexpr std::uint32_t kStateDeletedMiddle = 0xA2;
-inline constexpr std::uint32_t kStateDeletedLast = 0xA3;
-
 struct DirectoryEntry {
   int Block = 0;            // 1-15; directory frame f describes block f
   std::uint32_t State = 0;  // allocation state, bytes 0-3 of the frame, little-endian
@@ -32,9 +23,6 @@ struct DirectoryEntry {
 };
 
 using DirectoryFrame = std::array<std::uint8_t, kFrameSize>;
-
-// The allocation state of directory frame `frame` (1-15).
-std::uint32_t FrameState(const CardBytes& card, int frame);
 
 // All fifteen entries, block 1 first. A free frame has no name and no title.
 std::vector<DirectoryEntry> ReadDirectory(const CardBytes& card);

@@ -146,6 +146,28 @@ Question ChangedCardQuestion(const QString& path, const QString& why) {
   return question;
 }
 
+// The question before a save over the document's own file when that file holds
+// more than the card in its container (two cards' worth, a byte too many): the
+// save would write the container alone and drop the rest. Cancel, the default,
+// writes nothing.
+Question ShorteningQuestion(const QString& path, qint64 fileSize, qint64 containerSize) {
+  Question question;
+  question.Title = QStringLiteral("ファイルの大きさ");
+  question.Text = QStringLiteral(
+                      "「%1」は %2 バイトのファイルで、\n"
+                      "カード 1 枚分（%3 バイト）より長くなっています。\n"
+                      "上書き保存すると、カードの後ろの %4 バイトは失われます。")
+                      .arg(NativePath(path))
+                      .arg(fileSize)
+                      .arg(containerSize)
+                      .arg(fileSize - containerSize);
+  question.WithCancel = true;
+  question.Default = Answer::Cancel;
+  question.YesText = QStringLiteral("カード部分だけを保存する(&T)");
+  question.NoText = QStringLiteral("別の名前で保存(&A)");
+  return question;
+}
+
 // The question when a slot was changed both here and by another program, to
 // different pictures. Cancel, the default, writes nothing.
 Question SlotClashQuestion(const QString& path, unsigned clashes) {
@@ -452,6 +474,19 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
 
     // The document's own file: another program may have rewritten it since.
     CardOnDisk disk = ExamineCardOnDisk(state, target);
+
+    // A save never drops bytes of the file without asking (a file that another
+    // program changed beyond a merge is asked about below, as a whole).
+    const qint64 onDisk = QFileInfo(target).size();
+    const qint64 whole = ContainerFileSize(state.Container.Kind);
+    if (disk.Verdict != CardOnDisk::Verdict::Conflict && onDisk > whole) {
+      const Answer answer = shell.Ask(ShorteningQuestion(target, onDisk, whole));
+      if (answer == Answer::Cancel) return SaveResult::Cancelled;
+      if (answer == Answer::No) {
+        target.clear();  // another name, through the save dialog
+        continue;
+      }
+    }
     if (disk.Verdict == CardOnDisk::Verdict::Unchanged) break;
     if (disk.Verdict == CardOnDisk::Verdict::Mergeable) {
       // Only the arrows go into the file as it is now, merged slot by slot; the

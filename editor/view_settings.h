@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 
 namespace zantle {
@@ -21,18 +22,25 @@ inline constexpr int kMaxPreviewZoom = 4;
 
 // The stored window scale, one of kWindowScales; 100 when none is stored.
 int StoredWindowScale();
+// The largest settings file read: it holds two numbers.
+inline constexpr qint64 kLargestSettingsFile = 64 * 1024;
+
 // Stores `percent` for the next start; a value outside kWindowScales is ignored.
-void StoreWindowScale(int percent);
+// False when the settings file could not be written.
+bool StoreWindowScale(int percent);
 
 // The stored preview size, 1 to kMaxPreviewZoom; 1 when none is stored.
 int StoredPreviewZoom();
-// Stores `zoom`; a value outside 1 to kMaxPreviewZoom is ignored.
-void StorePreviewZoom(int zoom);
+// Stores `zoom`; a value outside 1 to kMaxPreviewZoom is ignored. False when the
+// settings file could not be written.
+bool StorePreviewZoom(int zoom);
 
 // What the status bar says once the window scale `percent` was chosen: it takes
 // effect at the next start.
 QString WindowScaleNote(int percent);
 // What the status bar says once the preview size `zoom` was chosen.
 QString PreviewZoomNote(int zoom);
+// What the status bar says when a choice could not be stored.
+QString SettingsWriteFailureNote();
 
 }  // namespace zantle

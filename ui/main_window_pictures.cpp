@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStatusTipEvent>
+#include <algorithm>
 
 #include "canvas/picture_paste.h"
 #include "editor/image_files.h"
@@ -28,6 +29,41 @@ const QString kExportTitle = QStringLiteral("画像として書き出す");
 std::optional<Picture> PrivatePictureOf(const QMimeData* mime) {
   if (mime == nullptr || !mime->hasFormat(kPictureMime)) return std::nullopt;
   return PictureFromBytes(mime->data(kPictureMime));
+}
+
+// The encoded pictures the clipboard offers ("image/png" first): what another
+// program puts there.
+QStringList EncodedImageFormats(const QMimeData* mime) {
+  QStringList formats;
+  if (mime == nullptr) return formats;
+  for (const QString& format : mime->formats()) {
+    if (format.startsWith(QStringLiteral("image/"))) formats << format;
+  }
+  std::stable_partition(formats.begin(), formats.end(),
+                        [](const QString& f) { return f == QStringLiteral("image/png"); });
+  return formats;
+}
+
+// The clipboard's picture for the canvas. Encoded data is read as a picture file
+// is: its size comes from the header, and a picture that cannot fit is refused
+// before a pixel is decoded (a small file may declare a huge picture). Only an
+// image that this program's own process put there arrives decoded already.
+DecodedPicture ClipboardPicture(const QMimeData* mime) {
+  for (const QString& format : EncodedImageFormats(mime)) {
+    const QByteArray bytes = mime->data(format);
+    if (bytes.isEmpty()) continue;
+    DecodedPicture decoded = DecodePicture(bytes, kSide, kSide);
+    if (decoded.Result != PictureDecode::Unreadable) return decoded;
+  }
+  DecodedPicture decoded;
+  const QImage image =
+      mime && mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
+  if (image.isNull()) return decoded;
+  decoded.Result = PictureDecode::Ok;
+  decoded.Width = image.width();
+  decoded.Height = image.height();
+  decoded.Image = RgbaOfImage(image);
+  return decoded;
 }
 
 }  // namespace
@@ -62,20 +98,25 @@ void MainWindow::PasteIntoCanvas() {
     PastePicture(state_, *this, *picture);
     return;
   }
-  const QImage image =
-      mime && mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
-  if (image.isNull()) {
+  const DecodedPicture picture = ClipboardPicture(mime);
+  if (picture.Result == PictureDecode::Refused) {
+    ShowMessage(MessageIcon::Warning, kPasteTitle,
+                CanvasImageRefusalText(picture.Fit, picture.Width, picture.Height));
+    return;
+  }
+  if (picture.Result != PictureDecode::Ok) {
     // The clipboard changed since the menu was last enabled.
     ShowStatus(QStringLiteral("クリップボードに貼り付けられる画像がありません。"));
     UpdatePasteEnabled();
     return;
   }
-  PasteImage(state_, *this, RgbaOfImage(image), kPasteTitle);
+  PasteImage(state_, *this, picture.Image, kPasteTitle);
 }
 
 void MainWindow::UpdatePasteEnabled() {
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-  pasteAction_->setEnabled(PrivatePictureOf(mime).has_value() || (mime && mime->hasImage()));
+  pasteAction_->setEnabled(PrivatePictureOf(mime).has_value() || (mime && mime->hasImage()) ||
+                           !EncodedImageFormats(mime).isEmpty());
 }
 
 void MainWindow::ImportImage() {
@@ -122,7 +163,8 @@ void MainWindow::ExportImage() {
       const bool arrows = choice->Kind == ImageExportKind::Arrows;
       const QByteArray png = PngBytes(arrows ? IndexedPictures(state_.Arrows.data(), kSlots)
                                              : IndexedPictures(&state_.Canvas, 1));
-      const QString error = WritePictureFile(choice->Path, png);
+      const QString error = png.isEmpty() ? QStringLiteral("PNG 画像を作れませんでした。")
+                                          : WritePictureFile(choice->Path, png);
       if (!error.isEmpty()) {
         ShowMessage(MessageIcon::Error, kExportTitle,
                     QStringLiteral("%1 に書き出せませんでした。").arg(name) + "\n" + error);

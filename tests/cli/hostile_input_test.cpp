@@ -41,7 +41,7 @@ struct stat StatOf(const QString& path) {
 class HostileInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    cardPath_ = ws_.WriteCard("card.ps", MakeCard(kBlock, 3));
+    cardPath_ = ws_.WriteCard("card.ps", MakeMcCard(kBlock, 3));
     sheetPath_ = ws_.Path("sheet.png");
     ASSERT_TRUE(Exited(RunCli({"export", cardPath_, sheetPath_}), 0));
   }
@@ -70,12 +70,12 @@ TEST_F(HostileInputTest, PicturesThatAreNotRegularFilesAreRefusedAtOnce) {
     const CliRun run = RunCli({"import", cardPath_, picture});
     EXPECT_LT(timer.elapsed(), 3000);
     EXPECT_TRUE(RefusedWith(run, "not a regular file"));
-    EXPECT_EQ(ToBytes(MakeCard(kBlock, 3)), ReadAll(cardPath_));
+    EXPECT_EQ(ToBytes(MakeMcCard(kBlock, 3)), ReadAll(cardPath_));
   }
 }
 
 TEST_F(HostileInputTest, DashReadsThePictureFromStandardInputWithTheSameBound) {
-  const QString target = ws_.WriteCard("target.ps", MakeCard(kBlock, 4));
+  const QString target = ws_.WriteCard("target.ps", MakeMcCard(kBlock, 4));
   const CliRun run = RunCliBytes({"import", QFile::encodeName(target), "-"}, sheetPath_,
                                  QStringLiteral("/dev/null"));
   ASSERT_TRUE(Exited(run, 0));
@@ -86,14 +86,14 @@ TEST_F(HostileInputTest, DashReadsThePictureFromStandardInputWithTheSameBound) {
   QByteArray bytes = ReadAll(sheetPath_);
   bytes.resize(16 * 1024 * 1024 + 1, '\0');
   ASSERT_TRUE(WriteAll(big, bytes));
-  const QString other = ws_.WriteCard("other.ps", MakeCard(kBlock, 4));
+  const QString other = ws_.WriteCard("other.ps", MakeMcCard(kBlock, 4));
   for (const QString& source : {QStringLiteral("-"), big}) {
     SCOPED_TRACE(source.toStdString());
     const CliRun tooLarge =
         RunCliBytes({"import", QFile::encodeName(other), QFile::encodeName(source)}, big,
                     QStringLiteral("/dev/null"));
     EXPECT_TRUE(RefusedWith(tooLarge, "picture file too large"));
-    EXPECT_EQ(ToBytes(MakeCard(kBlock, 4)), ReadAll(other));
+    EXPECT_EQ(ToBytes(MakeMcCard(kBlock, 4)), ReadAll(other));
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(HostileInputTest, OutputsThatAreNotRegularFilesAreRefused) {
 TEST_F(HostileInputTest, AFullDiskFailsEveryWriteAndKeepsTheOldFile) {
   FullDisk disk(512 * 1024);
   if (!disk.Ready()) GTEST_SKIP() << disk.Why().toStdString();
-  const QByteArray card = ToBytes(MakeCard(kBlock, 9));
+  const QByteArray card = ToBytes(MakeMcCard(kBlock, 9));
   const QByteArray oldPicture(4096, 'p');
   ASSERT_TRUE(WriteAll(disk.Path("card.ps"), card));
   ASSERT_TRUE(WriteAll(disk.Path("old.png"), oldPicture));
@@ -170,7 +170,7 @@ TEST_F(HostileInputTest, AFullDiskFailsEveryWriteAndKeepsTheOldFile) {
 
 TEST_F(HostileInputTest, ImportAsRootKeepsTheCardsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
-  const QString target = ws_.WriteCard("users.ps", MakeCard(kBlock, 8));
+  const QString target = ws_.WriteCard("users.ps", MakeMcCard(kBlock, 8));
   const QByteArray name = QFile::encodeName(target);
   ASSERT_EQ(0, ::chown(name.constData(), 65534, 65534));
   ASSERT_EQ(0, ::chmod(name.constData(), 0640));
@@ -247,7 +247,7 @@ TEST_F(HostileInputTest, InfoRefusesAFileShorterThanACard) {
   for (const int size : {0, 1, 131071}) {
     SCOPED_TRACE(size);
     const QString path = ws_.Path("short.ps");
-    ASSERT_TRUE(WriteAll(path, ToBytes(MakeCard(1)).left(size)));
+    ASSERT_TRUE(WriteAll(path, ToBytes(MakeMcCard(1)).left(size)));
     const CliRun run = RunCli({"info", path});
     EXPECT_TRUE(RefusedWith(
         run,

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/card_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/full_disk.h"
 
@@ -122,6 +123,14 @@ TEST_F(FileAccessTest, ReplacingOnAFullDiskKeepsTheOldFileAndLeavesNothingBehind
   const FileError error = ReplaceFile(disk.Path("card.ps"), QByteArray(131072, 'n'));
   EXPECT_EQ(FileFault::NoSpace, error.Fault);
   EXPECT_EQ(old, ReadAll(disk.Path("card.ps")));
+  EXPECT_TRUE(WriteReason(error).contains("元のファイルはそのまま残っています"));
+
+  // A new file: there is no old one to keep, and the message does not claim one.
+  const FileError fresh = ReplaceFile(disk.Path("new.ps"), QByteArray(131072, 'n'));
+  EXPECT_EQ(FileFault::NoSpace, fresh.Fault);
+  EXPECT_TRUE(fresh.NewFile);
+  EXPECT_FALSE(WriteReason(fresh).contains("元のファイル")) << WriteReason(fresh).toStdString();
+  EXPECT_TRUE(WriteReason(fresh).contains("ファイルは作られていません"));
   EXPECT_EQ(QStringList{"card.ps"}, disk.Entries());
 }
 

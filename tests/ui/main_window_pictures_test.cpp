@@ -203,6 +203,33 @@ TEST_F(PicturesTest, PicturesOfOtherSizesAreRefusedInABoxThatSaysWhichSizesWork)
   ExpectDocumentUntouched();
 }
 
+// A picture that another program offers as encoded data is measured from its
+// header first: a small file declaring a huge picture is refused undecoded, with
+// the sizes that work; one that fits is pasted.
+TEST_F(PicturesTest, AnEncodedPictureIsMeasuredBeforeItIsDecoded) {
+  QImage huge(5790, 5790, QImage::Format_Mono);  // one colour: a file of a few KB
+  huge.fill(0);
+  const QByteArray bomb = PngOf(huge);
+  ASSERT_LT(bomb.size(), 200 * 1024);
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("image/png"), bomb);
+  Offer(mime);
+  ASSERT_TRUE(Action("mnuEdit_Paste")->isEnabled());
+  Action("mnuEdit_Paste")->trigger();
+  ASSERT_EQ(script.Messages.size(), 1u);
+  EXPECT_EQ(script.Messages[0].Title, QStringLiteral("貼り付け"));
+  EXPECT_EQ(script.Messages[0].Text, CanvasImageRefusalText(ImageFit::WrongSize, 5790, 5790));
+  EXPECT_EQ(Canvas(), PictureToText(PictureFromText(kDrawn)));
+
+  mime = new QMimeData;
+  mime->setData(QStringLiteral("image/bmp"), QByteArray("not a picture"));
+  mime->setData(QStringLiteral("image/png"), PngOf(ImageOf(PictureFromText(kOther), 3)));
+  Offer(mime);
+  Action("mnuEdit_Paste")->trigger();
+  EXPECT_EQ(script.Messages.size(), 1u);
+  ExpectOneStepTo(PictureFromText(kOther));
+}
+
 TEST_F(PicturesTest, ASmallerPictureGoesTopLeftAndKeepsTheRest) {
   auto* mime = new QMimeData;
   QImage corner(2, 2, QImage::Format_ARGB32);
