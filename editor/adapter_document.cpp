@@ -9,7 +9,10 @@
 #include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
+#include "core/card_directory.h"
+#include "core/card_file.h"
 #include "core/card_image.h"
+#include "editor/card_additions.h"
 #include "editor/commands.h"
 
 namespace zantle {
@@ -45,12 +48,19 @@ Transfer ReadCard(Shell& shell, const QString& device, const QString& label) {
 }
 
 // How the card in the adapter stands against the document's card.
-enum class CardStand { Unchanged, Mergeable, Conflict };
+enum class CardStand { Unchanged, Mergeable, AddedSave, Conflict };
 
 // Mergeable: the paint save is in the same block under the same directory frame,
-// so the document's arrows can go into the card as it is now.
+// so the document's arrows can go into the card as it is now. AddedSave: the
+// paint save this document added is not on the card yet and its block is still
+// as it was at open, so it can go in beside whatever else changed.
 CardStand Judge(const AppState& state, const CardBytes& now, int block) {
   if (now == state.CardImage) return CardStand::Unchanged;
+  if (state.AddedSaveBlock != 0 && state.AddedSaveBlock == block) {
+    const bool stillFree = FindPaintSave(now, state.PaintSignature) == -1 &&
+                           FrameState(now, block) == state.AddedSaveFormerState;
+    return stillFree ? CardStand::AddedSave : CardStand::Conflict;
+  }
   if (FindPaintSave(now, state.PaintSignature) != block) return CardStand::Conflict;
   const auto frame = static_cast<std::ptrdiff_t>(block) * kFrameSize;
   const bool sameEntry = std::equal(now.begin() + frame, now.begin() + frame + kFrameSize,
@@ -80,12 +90,27 @@ bool OpenFromAdapter(AppState& state, Shell& shell, const QString& device) {
               QStringLiteral("「%1」のカードを読み込めませんでした。").arg(device));
     return false;
   }
-  const int block = FindPaintSave(*read.Card, state.PaintSignature);
+  int block = FindPaintSave(*read.Card, state.PaintSignature);
+  int added = 0;
+  std::uint32_t formerState = 0;
   if (block == -1) {
-    shell.ShowMessage(MessageIcon::Error, QStringLiteral("読み込みエラー"),
-                      QStringLiteral("ペイントデータが見つかりませんでした。\n"
-                                     "新規にペイントを作成します。"));
-    return NewPaint(state, shell);
+    // A card without a paint save gets the same choice as a card file: the
+    // template's paint save added in memory, a new paint, or nothing.
+    const AddChoice choice = AskAddPaintSave(shell, *read.Card, AdapterName(read.Who));
+    if (choice.Choice == AddChoice::Kind::Cancel) return false;
+    if (choice.Choice == AddChoice::Kind::NewPaint) return NewPaint(state, shell);
+    auto blank = std::make_unique<CardBytes>();
+    QString reason;
+    if (!ReadTemplateCard(state.AppDir + QString::fromLatin1(kTemplateFileName), *blank, reason)) {
+      shell.ShowMessage(
+          MessageIcon::Error, QStringLiteral("読み込みエラー"),
+          QStringLiteral("空のカードイメージを読み込めませんでした。\n%1").arg(reason));
+      return false;
+    }
+    formerState = FrameState(*read.Card, choice.Block);
+    CardContainer raw;
+    AddPaintSave(*read.Card, raw, choice.Block, *blank, 1);
+    block = added = choice.Block;
   }
   const bool titled = !state.CurrentPath.isEmpty() || !state.AdapterDevice.isEmpty();
   state.CardImage = *read.Card;
@@ -102,9 +127,19 @@ bool OpenFromAdapter(AppState& state, Shell& shell, const QString& device) {
   state.LastFileSize = 0;
   state.AdapterDevice = device;
   state.AdapterName = AdapterName(read.Who);
+  state.AddedSaveBlock = added;
+  state.AddedSaveFormerState = formerState;
+  if (added != 0) state.Dirty = true;
   state.Caption = QStringLiteral("Zantle - ") + state.AdapterName;
   shell.SetCaption(state.Caption);
-  shell.ShowStatus(QStringLiteral("%1 からカードを読み込みました。").arg(state.AdapterName));
+  QString status = QStringLiteral("%1 からカードを読み込みました。").arg(state.AdapterName);
+  if (added != 0) {
+    status += QStringLiteral(
+                  "ブロック %1 にペイントデータを追加しました（保存するとカードに書き込まれ"
+                  "ます）。")
+                  .arg(added);
+  }
+  shell.ShowStatus(status);
   return true;
 }
 
@@ -128,6 +163,11 @@ SaveResult SaveToAdapter(AppState& state, Shell& shell) {
       break;
     case CardStand::Mergeable:
       *wanted = *now.Card;
+      merged = true;
+      break;
+    case CardStand::AddedSave:
+      *wanted = *now.Card;
+      CopyPaintSave(state.CardImage, block, *wanted, block);
       merged = true;
       break;
     case CardStand::Conflict: {
@@ -186,6 +226,7 @@ SaveResult SaveToAdapter(AppState& state, Shell& shell) {
     return SaveResult::Failed;
   }
   state.CardImage = *wanted;
+  state.AddedSaveBlock = 0;
   state.Dirty = false;
   if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
   DrawSlotMarks(state, shell);

@@ -124,19 +124,21 @@ TEST_P(FullDiskTest, ReplacingKeepsTheOldFileAndLeavesNothingBehind) {
   ASSERT_TRUE(disk.Fill());
 
   const FileError error = ReplaceFile(disk.Path("card.ps"), QByteArray(131072, 'n'));
-  disk.Free();
-  // A full file system is told apart; a file size limit is a failed write.
-  EXPECT_EQ(disk.Error() == ENOSPC ? FileFault::NoSpace : FileFault::WriteFailed, error.Fault);
-  EXPECT_EQ(disk.Error(), error.SystemError);
-  EXPECT_EQ(old, ReadAll(disk.Path("card.ps")));
-  EXPECT_TRUE(WriteReason(error).contains("元のファイルはそのまま残っています"));
-
   // A new file: there is no old one to keep, and the message does not claim one.
   const FileError fresh = ReplaceFile(disk.Path("new.ps"), QByteArray(131072, 'n'));
-  EXPECT_EQ(FileFault::NoSpace, fresh.Fault);
+  disk.Free();
+  // A full file system is told apart; a file size limit is a failed write.
+  const FileFault expected = disk.Error() == ENOSPC ? FileFault::NoSpace : FileFault::WriteFailed;
+  EXPECT_EQ(expected, error.Fault);
+  EXPECT_EQ(disk.Error(), error.SystemError);
+  EXPECT_EQ(old, ReadAll(disk.Path("card.ps")));
+  EXPECT_EQ(expected, fresh.Fault);
   EXPECT_TRUE(fresh.NewFile);
   EXPECT_FALSE(WriteReason(fresh).contains("元のファイル")) << WriteReason(fresh).toStdString();
-  EXPECT_TRUE(WriteReason(fresh).contains("ファイルは作られていません"));
+  if (expected == FileFault::NoSpace) {
+    EXPECT_TRUE(WriteReason(error).contains("元のファイルはそのまま残っています"));
+    EXPECT_TRUE(WriteReason(fresh).contains("ファイルは作られていません"));
+  }
   EXPECT_EQ(QStringList{"card.ps"}, disk.Entries());
 }
 

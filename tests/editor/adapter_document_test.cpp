@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "arrows/arrow_slots.h"
+#include "core/card_directory.h"
+#include "core/card_image.h"
 #include "editor/commands.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
@@ -105,6 +107,41 @@ TEST_F(AdapterDocumentTest, CardWithoutThePaintSaveIsAskedAboutBeforeAnyWrite) {
   CardBytes expected = card_;
   EncodeArrows(state_->Arrows, kBlock, expected);
   EXPECT_TRUE(sim_.Card() == expected);
+}
+
+// A card in the adapter without a paint save gets the question a card file gets;
+// the save added in memory goes onto the card with the first save, beside a game
+// saved meanwhile, and nothing else of the card changes.
+TEST_F(AdapterDocumentTest, PaintSaveAddedToACardWithoutOneGoesOntoItWithTheSave) {
+  CardBytes bare = card_;
+  const int entry = kFrameSize * kBlock;
+  std::fill(bare.begin() + entry, bare.begin() + entry + kFrameSize, std::uint8_t{0});
+  bare[entry] = bare[entry + kFrameSize - 1] = 0xA0;  // a free block, its checksum
+  sim_.ReplaceCard(bare);
+
+  shell_.Answers = {Answer::Cancel};
+  EXPECT_FALSE(OpenFromAdapter(*state_, shell_, sim_.Device()));
+  EXPECT_EQ(shell_.Questions.size(), 1U);
+
+  shell_.Answers = {Answer::Yes};
+  ASSERT_TRUE(OpenFromAdapter(*state_, shell_, sim_.Device()));
+  const int added = state_->AddedSaveBlock;
+  ASSERT_NE(added, 0);
+  EXPECT_TRUE(state_->Dirty);
+  EXPECT_EQ(FindPaintSave(state_->CardImage, state_->PaintSignature), added);
+  EXPECT_TRUE(sim_.WrittenFrames().empty());
+
+  CardBytes meanwhile = bare;
+  for (int i = 0; i < kFrameSize; ++i) meanwhile[kBlockSize * 15 + i] ^= 0x5A;
+  sim_.ReplaceCard(meanwhile);
+  ChangeSlotTwo();
+  EXPECT_EQ(SavePaint(*state_, shell_), SaveResult::Saved);
+  EXPECT_EQ(state_->AddedSaveBlock, 0);
+  EXPECT_FALSE(state_->Dirty);
+  CardBytes expected = meanwhile;
+  CopyPaintSave(state_->CardImage, added, expected, added);
+  EXPECT_TRUE(sim_.Card() == expected);
+  EXPECT_EQ(FindPaintSave(sim_.Card(), state_->PaintSignature), added);
 }
 
 TEST_F(AdapterDocumentTest, SaveAsWritesAFileAndLeavesTheAdapter) {
