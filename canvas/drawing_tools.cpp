@@ -1,6 +1,7 @@
 #include "canvas/drawing_tools.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "canvas/canvas_view.h"
@@ -91,11 +92,9 @@ void PaintFreehand(AppState& state, Cell cell, ColourIndex pen) {
 // in the canvas at once. Mirror images take the code of their source cell and are
 // painted first, so that where one falls on a cell of these `cells` that cell keeps
 // its own code.
-template <class Cells>
-void PaintRainbowCells(AppState& state, const Cells& cells) {
-  std::array<ColourIndex, 2 * kSide + 1> codes{};
-  int count = 0;
-  for (auto it = cells.begin(); it != cells.end(); ++it) codes[count++] = TakeRainbowCode(state);
+void PaintRainbowCells(AppState& state, const LineCells& cells) {
+  std::array<ColourIndex, std::tuple_size_v<decltype(cells.Cells)>> codes{};
+  for (int i = 0; i < cells.Count; ++i) codes[i] = TakeRainbowCode(state);
   state.ActualSizeSurface.Mode = DrawMode::Copy;
   const auto paint = [&state](Cell cell, ColourIndex code) {
     DrawPoint(state.ActualSizeSurface, cell, DisplayColour(code));
@@ -128,9 +127,10 @@ LineCells WholeLineCells(Cell from, Cell to) {
 void PaintFreehandStroke(AppState& state, Cell from, Cell to, ColourIndex pen) {
   if (state.GestureRainbow) {
     if (from == to) return;
-    LineCells cells = WholeLineCells(from, to);
-    std::copy(cells.begin() + 1, cells.end(), cells.Cells.begin());
-    cells.Count -= 1;
+    LineCells cells;  // the line's cells after `from`, then `to`
+    for (const Cell cell : WholeLineCells(from, to)) {
+      if (!(cell == from)) cells.Cells[cells.Count++] = cell;
+    }
     PaintRainbowCells(state, cells);
     return;
   }
@@ -175,7 +175,7 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
   switch (state.CurrentTool) {
     case kToolFreehand:
       if (state.GestureRainbow) {
-        PaintRainbowCells(state, std::array<Cell, 1>{cell});
+        PaintRainbowCells(state, WholeLineCells(cell, cell));
       } else {
         PaintFreehand(state, cell, pen);
       }

@@ -30,7 +30,8 @@ Cover PointCover(Cell p);
 
 // The cells of the line from a to b that lie inside the canvas, in the order the
 // line runs from a: a included, b left out (Bresenham); none when a == b. The line
-// runs one way in x and in y, so at most 63 of its cells are inside.
+// runs one way in x and in y, so at most 63 of its cells are inside; the list has
+// room for one more (the end point, for the callers that add it).
 struct LineCells {
   std::array<Cell, 2 * kSide> Cells;
   int Count = 0;
