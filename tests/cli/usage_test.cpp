@@ -43,6 +43,11 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithAReasonAndAHint) {
       {{"export", "card.ps", "out.png", "--nearest"},
        "option not valid for this command: export --nearest"},
       {{"preview", "card.ps", "out.gif", "--slot", "2"}, "option not valid for this command"},
+      {{"preview", "card.ps", "out.gif", "--scale", "5"}, "--scale must be 1 to 4: 5"},
+      {{"preview", "card.ps", "out.gif", "--scale=0"}, "--scale must be 1 to 4: 0"},
+      {{"preview", "card.ps", "out.gif", "--scale"}, "--scale needs a value"},
+      {{"export", "card.ps", "out.png", "--scale", "2"},
+       "option not valid for this command: export --scale"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
