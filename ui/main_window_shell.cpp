@@ -8,6 +8,7 @@
 #include "editor/status_help.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/etched_frame.h"
+#include "ui/live_view_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/preview_window.h"
@@ -49,6 +50,7 @@ std::optional<ChosenSaveFile> MainWindow::ChooseSaveFile(const SaveFileRequest& 
 void MainWindow::RefreshView() {
   canvasView_->Refresh();
   actualSize_->SetImage(SurfaceImage(state_.ActualSizeSurface));
+  if (liveView_) liveView_->CanvasChanged();
 }
 
 void MainWindow::RepaintThumb(int slot) {
@@ -111,7 +113,8 @@ void MainWindow::UpdateCursorReadout(int x, int y) {
 
 void MainWindow::ShowPenColour(int pen) {
   const ColourIndex code = state_.PenColours[pen];
-  (pen == 0 ? leftPenSwatch_ : rightPenSwatch_)->SetColour(DisplayColour(code));
+  (pen == 0 ? leftPenSwatch_ : rightPenSwatch_)
+      ->SetColour(gameColours_ ? gameColourTable_[code] : DisplayColour(code));
   (pen == 0 ? leftPenNumber_ : rightPenNumber_)->setText(NumberText(code));
 }
 
