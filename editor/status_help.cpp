@@ -81,7 +81,7 @@ QString AnimationCommandHelpText(AnimationCommand command) {
 }
 
 QString SwatchHelpText(int code) {
-  const QString text = ColourHelpText(code);
+  QString text = ColourHelpText(code);
   if (!IsRainbowCode(code)) return text;
   return text + QStringLiteral(" - ゲームでは5→13の向きに虹色が流れます。");
 }

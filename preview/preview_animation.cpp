@@ -11,9 +11,9 @@ std::vector<Rgb> AnimationFrame(const Rgb* strip, int stripWidth, int counter, i
   std::vector<Rgb> frame(static_cast<size_t>(width) * 2 * kBandHeight * zoom);
   const int bands[2] = {TopBand(counter), LowerBand(counter)};
   Rgb* out = frame.data();
-  for (int row = 0; row < 2; ++row) {
+  for (const int band : bands) {
     for (int y = 0; y < kBandHeight; ++y) {
-      const Rgb* source = strip + stripWidth * (kBandHeight * bands[row] + y);
+      const Rgb* source = strip + stripWidth * (kBandHeight * band + y);
       Rgb* first = out;
       for (int x = 0; x < stripWidth; ++x) out = std::fill_n(out, zoom, source[x]);
       for (int k = 1; k < zoom; ++k) out = std::copy(first, first + width, out);
