@@ -2,6 +2,9 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
+#include <memory>
+#include <optional>
 
 #include "arrows/arrow_slots.h"
 #include "canvas/transforms.h"
@@ -28,9 +31,7 @@ int LeftTurnOrder(Direction direction) {
 
 // The names of the four slots from `firstSlot` on, joined as the questions list them.
 QString SlotList(int firstSlot) {
-  QStringList names;
-  for (int d = 0; d < kDirections; ++d) names << SlotName(firstSlot + d);
-  return names.join(QStringLiteral("・"));
+  return SlotNames(0xFu << firstSlot);
 }
 
 // The question before slots are overwritten; true on Yes.
@@ -39,7 +40,7 @@ bool AskBeforeWriting(Shell& shell, const QString& title, const QString& what,
   Question question;
   question.Title = title;
   question.Text = what + "\n" + SlotList(overwrittenFirstSlot) +
-                  QStringLiteral("の矢印は上書きされ、元に戻せません。よろしいですか？");
+                  QStringLiteral("の矢印は上書きされます。よろしいですか？");
   question.Default = Answer::Yes;
   question.YesText = yesText;
   question.NoText = QStringLiteral("キャンセル");
@@ -80,21 +81,34 @@ int PlayerFirstSlot(int slot) {
 }
 
 bool MakeFourDirections(AppState& state, Shell& shell) {
-  const int source = std::clamp(state.CurrentArrow, 0, kSlots - 1);
-  const int first = PlayerFirstSlot(source);
-  const QString what = QStringLiteral("描画ウインドウの絵を") + SlotName(source) +
-                       QStringLiteral("の矢印として回転させ、4方向の矢印を作ります。");
-  if (!AskBeforeWriting(shell, QStringLiteral("4方向を作成"), what, first,
-                        QStringLiteral("作成"))) {
-    return false;
+  const int current = std::clamp(state.CurrentArrow, 0, kSlots - 1);
+  const int first = PlayerFirstSlot(current);
+  DirectionQuestion question;
+  question.Title = QStringLiteral("4方向を作成");
+  question.Text = QStringLiteral("描画ウインドウの矢印が指している向きを選んでください。\n") +
+                  SlotList(first) + QStringLiteral("の矢印は、次のように上書きされます。");
+  question.Choices = {QStringLiteral("← 左"), QStringLiteral("↓ 下"), QStringLiteral("↑ 上"),
+                      QStringLiteral("→ 右")};
+  for (int d = 0; d < kDirections; ++d) {
+    question.Slots[d] = SlotName(first + d);
+    for (int c = 0; c < kDirections; ++c) {
+      question.Results[c][d] = TurnedToSlot(state.Canvas, c, d);
+    }
   }
+  question.Preselected = current - first;
+  question.YesText = QStringLiteral("作成");
+  const std::optional<int> chosen = shell.ChooseDirection(question);
+  if (!chosen || *chosen < 0 || *chosen >= kDirections) return false;
+
   // The canvas's own slot takes it as a SET does; the others take it turned.
+  const int source = first + *chosen;
+  state.CurrentArrow = source;
   for (int slot = first; slot < first + kDirections; ++slot) {
     if (slot == source) {
       CanvasToArrow(state, slot);
       DrawArrowThumb(state, shell, slot);
     } else {
-      WriteSlot(state, shell, slot, TurnedToSlot(state.Canvas, source, slot));
+      WriteSlot(state, shell, slot, question.Results[*chosen][slot - first]);
     }
   }
   DrawSlotMarks(state, shell);
@@ -117,6 +131,57 @@ bool CopyPlayerArrows(AppState& state, Shell& shell, int fromFirstSlot) {
   shell.ShowStatus(
       QStringLiteral("%1の矢印を%2にコピーしました。").arg(SlotList(from), SlotList(to)));
   return true;
+}
+
+}  // namespace zantle
+
+namespace zantle {
+namespace {
+
+// Puts the slots of `which` back to the card's pictures; asks first when more than
+// one of them differs from the card.
+bool RevertSlots(AppState& state, Shell& shell, unsigned which) {
+  auto onCard = std::make_unique<ArrowSlots>();
+  if (!SlotsOnCard(state, *onCard)) return false;
+  const unsigned reverted = SlotsDifferingFromCard(state) & which;
+  if (reverted == 0) {
+    shell.ShowStatus(
+        which == 0xFFu
+            ? QStringLiteral("すべての矢印はカードの内容と同じです。")
+            : QStringLiteral("矢印「%1」はカードの内容と同じです。").arg(SlotNames(which)));
+    return false;
+  }
+  if (std::popcount(reverted) > 1) {
+    Question question;
+    question.Title = QStringLiteral("矢印をカードの内容に戻す");
+    question.Text =
+        SlotNames(reverted) + QStringLiteral(
+                                  "の矢印をカードの内容に戻します。\nこれらの矢印への変更は"
+                                  "失われます。よろしいですか？");
+    question.Default = Answer::No;
+    question.YesText = QStringLiteral("戻す");
+    question.NoText = QStringLiteral("キャンセル");
+    if (shell.Ask(question) != Answer::Yes) return false;
+  }
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if ((reverted & (1u << slot)) == 0) continue;
+    state.Arrows[slot] = (*onCard)[slot];
+    DrawArrowThumb(state, shell, slot);
+  }
+  if (SlotsDifferingFromCard(state) == 0) state.Dirty = false;
+  DrawSlotMarks(state, shell);
+  shell.ShowStatus(QStringLiteral("%1の矢印をカードの内容に戻しました。").arg(SlotNames(reverted)));
+  return true;
+}
+
+}  // namespace
+
+bool RevertSelectedSlot(AppState& state, Shell& shell) {
+  return RevertSlots(state, shell, 1u << std::clamp(state.CurrentArrow, 0, kSlots - 1));
+}
+
+bool RevertAllSlots(AppState& state, Shell& shell) {
+  return RevertSlots(state, shell, 0xFFu);
 }
 
 }  // namespace zantle

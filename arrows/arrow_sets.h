@@ -23,16 +23,27 @@ Picture TurnedToSlot(const Picture& picture, int from, int to);
 // The first slot of the player that `slot` belongs to: 0 for 1P, 4 for 2P.
 int PlayerFirstSlot(int slot);
 
-// "4方向を作成": the canvas is the arrow of slot CurrentArrow; each of that
-// player's four slots takes the canvas turned to its direction, and CurrentArrow's
-// own slot takes it as a SET does (so the canvas counts as unchanged afterwards).
-// Asks first ("作成" the default button); false when the user declined and nothing
-// was written.
+// "4方向を作成": asks which way the canvas's arrow points (preselected: the
+// direction of slot CurrentArrow), showing the four results; the player is
+// CurrentArrow's. Each of that player's four slots takes the canvas turned to its
+// direction, and the slot of the chosen direction takes it as a SET does (so the
+// canvas counts as unchanged afterwards) and becomes CurrentArrow. False when the
+// user cancelled and nothing was written.
 bool MakeFourDirections(AppState& state, Shell& shell);
 
 // "1Pの矢印を2Pにコピー" (`fromFirstSlot` 0) and "2Pの矢印を1Pにコピー" (4): slot
 // `fromFirstSlot` + d is copied to the other player's slot of direction d.
 // Asks first ("コピー" the default button); false when declined.
 bool CopyPlayerArrows(AppState& state, Shell& shell, int fromFirstSlot);
+
+// "選択中の矢印をカードの内容に戻す": slot CurrentArrow takes back its picture on
+// the card (as last read or saved), taking back SETs and the commands above.
+// "すべての矢印をカードの内容に戻す": every slot. They ask first only when more than
+// one slot's changes would be thrown away. The thumbnails and slot marks follow;
+// Dirty is cleared once no slot differs from the card; the canvas, its history and
+// CurrentArrow stay. False when nothing was put back (nothing differed, the card
+// holds no paint save, or the user declined).
+bool RevertSelectedSlot(AppState& state, Shell& shell);
+bool RevertAllSlots(AppState& state, Shell& shell);
 
 }  // namespace zantle

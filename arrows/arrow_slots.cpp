@@ -1,5 +1,6 @@
 #include "arrows/arrow_slots.h"
 
+#include <QStringList>
 #include <memory>
 
 #include "canvas/canvas_changes.h"
@@ -46,6 +47,14 @@ QString SlotName(int slot) {
   return IsSlot(slot) ? QString::fromUtf8(kNames[slot]) : QString();
 }
 
+QString SlotNames(unsigned which) {
+  QStringList names;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if ((which & (1u << slot)) != 0) names << SlotName(slot);
+  }
+  return names.join(QStringLiteral("・"));
+}
+
 void ArrowToCanvas(AppState& state, int slot) {
   if (!IsSlot(slot)) return;
   state.Canvas = state.Arrows[slot];
@@ -67,13 +76,18 @@ void DrawArrowList(AppState& state, Shell& shell) {
   DrawSlotMarks(state, shell);
 }
 
-unsigned SlotsDifferingFromCard(const AppState& state) {
+bool SlotsOnCard(const AppState& state, ArrowSlots& onCard) {
   const int block = FindPaintSave(state);
-  if (block == -1) return 0;
+  if (block == -1) return false;
+  DecodeArrows(state.CardImage, block, onCard);
+  return true;
+}
+
+unsigned SlotsDifferingFromCard(const AppState& state) {
   // The card's pictures are unpacked rather than the slots packed: both are exact
   // (codes 14 and 15 included), and this needs no copy of the card.
-  auto onCard = std::make_unique<std::array<Picture, kSlots>>();
-  DecodeArrows(state.CardImage, block, *onCard);
+  auto onCard = std::make_unique<ArrowSlots>();
+  if (!SlotsOnCard(state, *onCard)) return 0;
   unsigned differing = 0;
   for (int slot = 0; slot < kSlots; ++slot) {
     if ((*onCard)[slot] != state.Arrows[slot]) differing |= 1u << slot;

@@ -9,12 +9,18 @@
 
 namespace zantle {
 
+// The eight slots' pictures, slot s at index s.
+using ArrowSlots = std::array<Picture, kSlots>;
+
 // Slot numbers outside 0-7 are ignored by every operation here.
 
 // The name of slot 0-7, as its thumbnail's tooltip and zantle-cli show it:
 // "←(1P)", "↓(1P)", "↑(1P)", "→(1P)", "←(2P)", "↓(2P)", "↑(2P)", "→(2P)".
 // Empty for any other number.
 QString SlotName(int slot);
+// The names of the slots whose bit is set in `which` (bit s for slot s), in slot
+// order, joined by "・".
+QString SlotNames(unsigned which);
 
 // Canvas := slot. Paints nothing, pushes nothing, leaves Dirty alone.
 void ArrowToCanvas(AppState& state, int slot);
@@ -30,6 +36,9 @@ void DrawArrowList(AppState& state, Shell& shell);
 // saved), bit s for slot s; 0 when the card holds no paint save. Reads the state
 // only; costs one unpacking of the card's arrows.
 unsigned SlotsDifferingFromCard(const AppState& state);
+// The slots as the card image holds them (the card as last read or saved) into
+// `onCard`; false, and `onCard` untouched, when the card holds no paint save.
+bool SlotsOnCard(const AppState& state, ArrowSlots& onCard);
 // Asks the window to mark the thumbnail of the slot the canvas came from
 // (CurrentArrow) and each slot that differs from the card. Called after a GET, a
 // SET, a save and whenever the whole list is drawn.

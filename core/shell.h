@@ -6,9 +6,11 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "core/container.h"
+#include "core/state.h"
 
 namespace zantle {
 
@@ -41,6 +43,19 @@ struct ChosenSaveFile {
   ContainerKind Container = ContainerKind::Raw;
 };
 
+// A question that picks one of the four directions (0 ←, 1 ↓, 2 ↑, 3 →) an arrow
+// can point, showing for each choice the four pictures it would write.
+struct DirectionQuestion {
+  QString Title;
+  QString Text;                    // two texts are joined by "\n"
+  std::array<QString, 4> Choices;  // the directions' captions, by direction
+  std::array<QString, 4> Slots;    // the names of the four slots written, in slot order
+  // Results[c][d]: the picture the slot of direction d takes for choice c.
+  std::array<std::array<Picture, 4>, 4> Results{};
+  int Preselected = 0;
+  QString YesText;  // the button that writes; the other cancels
+};
+
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -54,6 +69,8 @@ class Shell {
   virtual void ShowMessage(MessageIcon icon, const QString& title, const QString& text) = 0;
   // A modal question box (question icon).
   virtual Answer Ask(const Question& question) = 0;
+  // A modal question that picks a direction; nothing when cancelled.
+  virtual std::optional<int> ChooseDirection(const DirectionQuestion& question) = 0;
   // The open dialog (the card filters, the first selected); nothing when cancelled.
   virtual std::optional<QString> ChooseOpenFile() = 0;
   // The save dialog: one entry per writable container, the request's first and

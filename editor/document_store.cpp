@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <bit>
 #include <memory>
+#include <optional>
 
 #include "arrows/arrow_slots.h"
+#include "arrows/slot_merge.h"
 #include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
@@ -148,6 +151,46 @@ Question ChangedCardQuestion(const QString& path, const QString& why) {
   question.YesText = QStringLiteral("上書き保存(&O)");
   question.NoText = QStringLiteral("別の名前で保存(&A)");
   return question;
+}
+
+// The question when a slot was changed both here and by another program, to
+// different pictures. Cancel, the default, writes nothing.
+Question SlotClashQuestion(const QString& path, unsigned clashes) {
+  Question question;
+  question.Title = QStringLiteral("矢印の変更");
+  question.Text = QStringLiteral(
+                      "「%1」の矢印%2は、ほかのプログラムとこのエディターの両方で変更されて"
+                      "います。\nどちらの絵をカードに残しますか？")
+                      .arg(NativePath(path), SlotNames(clashes));
+  question.WithCancel = true;
+  question.Default = Answer::Cancel;
+  question.YesText = QStringLiteral("エディターの絵を書き込む(&E)");
+  question.NoText = QStringLiteral("カードの絵を残す(&K)");
+  return question;
+}
+
+// The slots merged three ways with the card file as another program left it
+// (`onDisk`, its paint save in `block` as in the document): the base is the card as
+// this document last read or wrote it. Slots changed on both sides to different
+// pictures are asked about. `toWrite` becomes what the file is to hold. Returns how
+// many slots come from the file; nothing when the user cancelled.
+std::optional<int> MergeSlotsWithFile(const AppState& state, Shell& shell, const QString& path,
+                                      const CardBytes& onDisk, int block, ArrowSlots& toWrite) {
+  auto base = std::make_unique<ArrowSlots>();
+  auto file = std::make_unique<ArrowSlots>();
+  DecodeArrows(state.CardImage, block, *base);
+  DecodeArrows(onDisk, block, *file);
+  const std::array<SlotSource, kSlots> sources = MergeSlots(*base, state.Arrows, *file);
+  const unsigned clashes = SlotsFrom(sources, SlotSource::Clash);
+  bool editorWins = true;
+  if (clashes != 0) {
+    const Answer answer = shell.Ask(SlotClashQuestion(path, clashes));
+    if (answer == Answer::Cancel) return std::nullopt;
+    editorWins = answer == Answer::Yes;
+  }
+  toWrite = MergedSlots(sources, state.Arrows, *file, editorWins);
+  const unsigned fromFile = SlotsFrom(sources, SlotSource::File) | (editorWins ? 0u : clashes);
+  return std::popcount(fromFile);
 }
 
 // Shows slot 0 of the arrows just unpacked: canvas, thumbnails and view.
@@ -326,7 +369,9 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   auto card = std::make_unique<CardBytes>(state.CardImage);
   CardContainer container = state.Container;
   const int block = FindPaintSave(*card, state.PaintSignature);
-  bool merged = false;
+  // The slots the file is to hold: the document's, or merged with the file's.
+  auto toWrite = std::make_unique<ArrowSlots>(state.Arrows);
+  std::optional<int> takenFromFile;  // set when merged
   for (;;) {
     if (target.isEmpty()) {
       const std::optional<ChosenSaveFile> chosen =
@@ -350,11 +395,12 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
     CardOnDisk disk = ExamineCardOnDisk(state, target);
     if (disk.Verdict == CardOnDisk::Verdict::Unchanged) break;
     if (disk.Verdict == CardOnDisk::Verdict::Mergeable) {
-      // Only the arrows go into the file as it is now; the file's container stays
-      // unless the save converts it.
+      // Only the arrows go into the file as it is now, merged slot by slot; the
+      // file's container stays unless the save converts it.
+      takenFromFile = MergeSlotsWithFile(state, shell, target, *disk.Card, block, *toWrite);
+      if (!takenFromFile) return SaveResult::Cancelled;
       *card = *disk.Card;
       container = ConvertContainer(disk.Container, container.Kind, *card);
-      merged = true;
       break;
     }
     const Answer answer = shell.Ask(ChangedCardQuestion(target, disk.Why));
@@ -373,7 +419,7 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
             .arg(NativePath(target)));
     return SaveResult::Failed;
   }
-  EncodeArrows(state.Arrows, block, *card);
+  EncodeArrows(*toWrite, block, *card);
 
   const WriteOutcome written = WriteContainerFile(target, container, *card);
   if (!written.Ok) {
@@ -389,13 +435,20 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   state.LastFileSize = ContainerFileSize(state.Container.Kind);
   ShowCaption(state, shell, PathCaption(target));
   state.Dirty = false;
+  // Slots taken from the file show what it holds now; the canvas stays.
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if ((*toWrite)[slot] == state.Arrows[slot]) continue;
+    state.Arrows[slot] = (*toWrite)[slot];
+    DrawArrowThumb(state, shell, slot);
+  }
   // The file holds the slots only. A canvas whose picture is one of them has
   // nothing unsaved left; drawing that no slot has stays unsaved work.
   if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
   DrawSlotMarks(state, shell);
-  if (merged) {
-    shell.ShowStatus(QStringLiteral(
-        "カードがほかのプログラムで変更されていたため、矢印の絵だけを書き込みました。"));
+  if (takenFromFile) {
+    shell.ShowStatus(
+        QStringLiteral("矢印ごとにまとめて保存しました。カードから取り込んだ矢印: %1 個")
+            .arg(*takenFromFile));
   } else {
     shell.ShowStatus(QStringLiteral("「%1」に保存しました。").arg(QFileInfo(target).fileName()));
   }

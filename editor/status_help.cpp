@@ -53,11 +53,20 @@ QString ArrowSetCommandHelpText(ArrowSetCommand command) {
       return QStringLiteral("上下対称に描く: 中央の横線で折り返した位置にも描きます。");
     case ArrowSetCommand::FourDirections:
       return QStringLiteral(
-          "4方向を作成: キャンバスの絵を回転させ、同じプレイヤーの4つの矢印に書き込みます。");
+          "4方向を作成: キャンバスの絵の向きを選んで回転させ、同じプレイヤーの4つの矢印に書き込み"
+          "ます。");
     case ArrowSetCommand::Copy1PTo2P:
       return QStringLiteral("1Pの矢印を2Pにコピー: 1Pの4つの矢印を2Pの同じ向きに書き込みます。");
     case ArrowSetCommand::Copy2PTo1P:
       return QStringLiteral("2Pの矢印を1Pにコピー: 2Pの4つの矢印を1Pの同じ向きに書き込みます。");
+    case ArrowSetCommand::RevertSelected:
+      return QStringLiteral(
+          "選択中の矢印をカードの内容に戻す: 印の付いた矢印を、最後に読み込んだか保存したときの"
+          "絵に戻します。");
+    case ArrowSetCommand::RevertAll:
+      return QStringLiteral(
+          "すべての矢印をカードの内容に戻す: 8つの矢印を、最後に読み込んだか保存したときの絵に"
+          "戻します。");
   }
   return {};
 }

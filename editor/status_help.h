@@ -24,7 +24,9 @@ enum class ArrowSetCommand {
   MirrorTopBottom,
   FourDirections,
   Copy1PTo2P,
-  Copy2PTo1P
+  Copy2PTo1P,
+  RevertSelected,
+  RevertAll
 };
 QString ArrowSetCommandHelpText(ArrowSetCommand command);
 

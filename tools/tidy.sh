@@ -3,7 +3,8 @@
 # program (the folders of the levels, not the tests, benchmarks or fuzz targets).
 # Usage: tools/tidy.sh [build-dir]   (default build-tests; it must have been built,
 # so that the compile commands and Qt's generated sources exist)
-# Any finding fails the run.
+# Any finding fails the run. A file that passed before and has not changed since
+# (nor its headers, flags or the checks) is not checked again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-tests}
@@ -17,12 +18,12 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   mapfile -t files < <(find . -name '*.cpp' | sed 's#^\./##' | grep -E "^($levels)/" | sort)
 fi
-run-clang-tidy -p "$build" -j "$(nproc)" -quiet "${files[@]}" >"$build/tidy.log" 2>&1 || true
-# run-clang-tidy's exit status does not cover every finding in clang-tidy 14:
-# the log decides.
-if grep -qE '(warning|error): ' "$build/tidy.log"; then
-  grep -E -A3 '(warning|error): ' "$build/tidy.log" | sed 's/\x1b\[[0-9;]*m//g' >&2
+# Each file is checked afresh only when its preprocessed text, its flags, the checks
+# or clang-tidy itself changed since it last passed (tools/tidy_cached.py).
+if ! python3 tools/tidy_cached.py "$build" "${files[@]}" >"$build/tidy.log" 2>&1; then
+  grep -E -A3 '(warning|error): ' "$build/tidy.log" | sed 's/\x1b\[[0-9;]*m//g' >&2 ||
+    cat "$build/tidy.log" >&2
   echo "tidy.sh: clang-tidy found the above (full log: $build/tidy.log)" >&2
   exit 1
 fi
-echo "tidy.sh: ${#files[@]} files clean"
+tail -n 1 "$build/tidy.log"

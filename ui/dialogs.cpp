@@ -13,6 +13,7 @@
 #include "core/card_container.h"
 #include "preview/preview_animation.h"
 #include "preview/preview_strip.h"
+#include "ui/direction_dialog.h"
 #include "ui/file_dialog_locale.h"
 
 namespace zantle {
@@ -281,6 +282,10 @@ class WindowDialogs : public Dialogs {
         // Closed without a button: Cancel where there is one, else No.
         return question.WithCancel ? Answer::Cancel : Answer::No;
     }
+  }
+
+  std::optional<int> ChooseDirection(const DirectionQuestion& question) override {
+    return AskDirection(parent_, question);
   }
 
   std::optional<QString> ChooseImageFile() override {

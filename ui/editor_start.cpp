@@ -76,6 +76,7 @@ bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv,
   if (!StartUp(state, window, appDir, CommandLineFromBytes(arguments), &recovery)) return false;
   window.show();
   window.FocusAnchor();
+  window.FollowCardFile();
   return true;
 }
 

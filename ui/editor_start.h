@@ -34,7 +34,8 @@ void UseJapaneseLocale(QTranslator& qtTexts);
 
 // Palettes, the offer of unsaved work left in `recovery` by an editor that is no
 // longer running, then the card named on the command line or a new paint; then
-// the window is shown with the focus on its check box. False when start-up failed
+// the window is shown with the focus on its check box, and the card file is
+// watched from then on (MainWindow::FollowCardFile). False when start-up failed
 // (already reported) and the program must end before the window shows. `argc`
 // and `argv` are main()'s after QApplication has taken its own options: the
 // card's name is taken from their bytes, not from Qt's decoded copy.

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 
+#include "editor/card_watch.h"
 #include "editor/commands.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
@@ -37,6 +38,17 @@ MainWindow::MainWindow(AppState& state, std::unique_ptr<Dialogs> dialogs)
 
 MainWindow::~MainWindow() {
   if (preview_) delete preview_.data();
+}
+
+void MainWindow::FollowCardFile() {
+  if (cardWatch_) return;
+  // A change waits while a box, a dialog, a menu or the preview is up, or a
+  // command runs: it is followed on the first look after.
+  cardWatch_ = std::make_unique<CardWatch>(state_, *this, [this] {
+    return QApplication::activeModalWidget() == nullptr &&
+           QApplication::activePopupWidget() == nullptr && !busy_ && !preview_ && !quitting_;
+  });
+  cardWatch_->Start();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@ class QStatusBar;
 namespace zantle {
 
 class AboutBox;
+class CardWatch;
 class CanvasViewWidget;
 class EtchedFrame;
 class HighlightFrame;
@@ -47,6 +48,10 @@ class MainWindow : public QMainWindow, public Shell {
 
   // Keyboard focus to the check box "取得する" (the focus anchor).
   void FocusAnchor();
+
+  // From now on the document's card file is watched: a change by another program
+  // is read again or left to the save to merge (editor/card_follow.h).
+  void FollowCardFile();
 
   // The desktop session is about to end (log-off, shutdown) and the session
   // manager asks whether it may. With unsaved changes and `mayAsk` (the manager
@@ -74,6 +79,7 @@ class MainWindow : public QMainWindow, public Shell {
   void SetBusy(bool busy) override;
   void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override;
   Answer Ask(const Question& question) override;
+  std::optional<int> ChooseDirection(const DirectionQuestion& question) override;
   std::optional<QString> ChooseOpenFile() override;
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override;
   void RefreshView() override;
@@ -194,6 +200,7 @@ class MainWindow : public QMainWindow, public Shell {
   HoverStatus* hover_ = nullptr;
 
   QPointer<AboutBox> about_;
+  std::unique_ptr<CardWatch> cardWatch_;
   QPointer<PreviewWindow> preview_;
   // Each strip pixel of the preview is a square of this many pixels (1-4).
   int previewZoom_ = 1;

@@ -155,7 +155,18 @@ void MainWindow::BuildMenus() {
             "2Pの矢印を1Pにコピー(&1)...",
             {},
             arrows([](AppState& state, Shell& shell) { return CopyPlayerArrows(state, shell, 4); }),
-            ArrowSetCommandHelpText(ArrowSetCommand::Copy2PTo1P)}});
+            ArrowSetCommandHelpText(ArrowSetCommand::Copy2PTo1P)},
+           separator,
+           {"mnuArrow_RevertSelected",
+            "選択中の矢印をカードの内容に戻す(&R)",
+            {},
+            arrows(RevertSelectedSlot),
+            ArrowSetCommandHelpText(ArrowSetCommand::RevertSelected)},
+           {"mnuArrow_RevertAll",
+            "すべての矢印をカードの内容に戻す(&L)",
+            {},
+            arrows(RevertAllSlots),
+            ArrowSetCommandHelpText(ArrowSetCommand::RevertAll)}});
   BuildViewMenu(bar);
   AddMenu(bar, "mnuHelp", "ヘルプ(&H)",
           {{"mnuHelp_Index", "目次(&I)", QKeySequence(Qt::Key_F1), [this] { OpenHelp(false); }},

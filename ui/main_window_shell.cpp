@@ -39,6 +39,10 @@ Answer MainWindow::Ask(const Question& question) {
   return dialogs_->Ask(question);
 }
 
+std::optional<int> MainWindow::ChooseDirection(const DirectionQuestion& question) {
+  return dialogs_->ChooseDirection(question);
+}
+
 std::optional<QString> MainWindow::ChooseOpenFile() {
   return dialogs_->ChooseOpenFile();
 }

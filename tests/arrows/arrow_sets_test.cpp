@@ -161,6 +161,109 @@ TEST_F(ArrowSets, TheTipEndsWhereEachSlotPoints) {
   }
 }
 
+// The question of "4方向を作成" offers the four directions, the canvas slot's own
+// preselected, with the four pictures each would write; the chosen one decides.
+TEST_F(ArrowSets, FourDirectionsAsksWhichWayTheCanvasPoints) {
+  state_->CurrentArrow = 6;  // ↑(2P)
+  const auto before = std::make_unique<AppState>(*state_);
+  shell_.Directions = {std::nullopt};
+  EXPECT_FALSE(MakeFourDirections(*state_, shell_));
+  ASSERT_EQ(shell_.DirectionQuestions.size(), 1u);
+  const DirectionQuestion& q = shell_.DirectionQuestions.front();
+  EXPECT_EQ(q.Title, QStringLiteral("4方向を作成"));
+  EXPECT_TRUE(q.Text.contains(k2PSlots + QStringLiteral("の矢印は")));
+  EXPECT_EQ(q.Preselected, 2);
+  EXPECT_EQ(q.YesText, QStringLiteral("作成"));
+  EXPECT_EQ(q.Choices[0], QStringLiteral("← 左"));
+  EXPECT_EQ(q.Choices[3], QStringLiteral("→ 右"));
+  EXPECT_EQ(q.Slots[1], QStringLiteral("↓(2P)"));
+  for (int c = 0; c < 4; ++c) {
+    for (int d = 0; d < 4; ++d) {
+      EXPECT_EQ(Text(q.Results[c][d]), Text(Transformed(state_->Canvas, TurnBetween(c, d))))
+          << c << " to " << d;
+    }
+  }
+  // Cancelled: nothing is written.
+  EXPECT_EQ(state_->Arrows, before->Arrows);
+  EXPECT_FALSE(state_->Dirty);
+  EXPECT_TRUE(shell_.ThumbRepaints.empty());
+
+  // The canvas points right: →(2P) takes it as a SET does and is the canvas's slot.
+  shell_.Directions = {3};
+  ASSERT_TRUE(MakeFourDirections(*state_, shell_));
+  const DirectionQuestion& shown = shell_.DirectionQuestions.back();
+  for (int d = 0; d < 4; ++d)
+    EXPECT_EQ(Text(state_->Arrows[4 + d]), Text(shown.Results[3][d])) << d;
+  EXPECT_EQ(Text(state_->Arrows[7]), Text(state_->Canvas));
+  EXPECT_EQ(state_->CurrentArrow, 7);
+  EXPECT_EQ(shell_.MarkedSlot, 7);
+  EXPECT_FALSE(CanvasChanged(*state_));
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(state_->Arrows[s], before->Arrows[s]) << s;
+}
+
+// Back to the card: the selected slot alone asks nothing, all slots ask when more
+// than one slot's changes would go; SETs and the Arrow menu's writes are both
+// taken back, and Dirty goes once nothing differs. The canvas stays as it is.
+TEST_F(ArrowSets, RevertPutsSlotsBackToTheCard) {
+  const auto saved = std::make_unique<AppState>(*state_);
+  const auto expectOnCard = [&](unsigned which) {
+    for (int s = 0; s < kSlots; ++s) {
+      if ((which & (1u << s)) != 0) EXPECT_EQ(Text(state_->Arrows[s]), Text(saved->Arrows[s])) << s;
+    }
+  };
+
+  // Nothing differs: nothing to do.
+  EXPECT_FALSE(RevertAllSlots(*state_, shell_));
+  EXPECT_EQ(shell_.Status, QStringLiteral("すべての矢印はカードの内容と同じです。"));
+
+  // A SET into slot 1, then the selected slot back: no question.
+  state_->CurrentArrow = 1;
+  CanvasToArrow(*state_, 1);
+  const Picture canvas = state_->Canvas;
+  const auto beforeRevert = std::make_unique<AppState>(*state_);
+  shell_.ThumbRepaints.clear();
+  ASSERT_TRUE(RevertSelectedSlot(*state_, shell_));
+  EXPECT_TRUE(shell_.Questions.empty());
+  expectOnCard(0xFF);
+  EXPECT_FALSE(state_->Dirty);
+  EXPECT_EQ(shell_.ThumbRepaints, std::vector<int>{1});
+  EXPECT_EQ(shell_.ChangedSlots, 0u);
+  EXPECT_EQ(shell_.Status, QStringLiteral("↓(1P)の矢印をカードの内容に戻しました。"));
+  ExpectCanvasUntouched(canvas, *beforeRevert);
+
+  // "4方向を作成" writes four slots; the selected one goes back alone, asking nothing.
+  ASSERT_TRUE(MakeFourDirections(*state_, shell_));
+  ASSERT_EQ(SlotsDifferingFromCard(*state_), 0x0Fu);
+  ASSERT_TRUE(RevertSelectedSlot(*state_, shell_));
+  EXPECT_TRUE(shell_.Questions.empty());
+  EXPECT_EQ(SlotsDifferingFromCard(*state_), 0x0Du);
+  EXPECT_TRUE(state_->Dirty);
+
+  // All slots: three would go, so it asks; declined, nothing changes.
+  shell_.Answers = {Answer::No};
+  const auto declined = std::make_unique<AppState>(*state_);
+  EXPECT_FALSE(RevertAllSlots(*state_, shell_));
+  ASSERT_EQ(shell_.Questions.size(), 1u);
+  EXPECT_EQ(shell_.Questions[0].Default, Answer::No);
+  EXPECT_EQ(shell_.Questions[0].YesText, QStringLiteral("戻す"));
+  EXPECT_TRUE(shell_.Questions[0].Text.startsWith(QStringLiteral("←(1P)・↑(1P)・→(1P)の矢印")));
+  EXPECT_EQ(state_->Arrows, declined->Arrows);
+
+  shell_.Answers = {Answer::Yes};
+  shell_.ThumbRepaints.clear();
+  ASSERT_TRUE(RevertAllSlots(*state_, shell_));
+  expectOnCard(0xFF);
+  EXPECT_EQ(shell_.ThumbRepaints, (std::vector<int>{0, 2, 3}));
+  EXPECT_FALSE(state_->Dirty);
+  EXPECT_EQ(state_->Canvas, canvas);
+
+  // One slot differing: all slots back without a question.
+  CanvasToArrow(*state_, 5);
+  ASSERT_TRUE(RevertAllSlots(*state_, shell_));
+  EXPECT_EQ(shell_.Questions.size(), 2u);
+  expectOnCard(0xFF);
+}
+
 TEST_F(ArrowSets, TheQuestionNamesTheSlotsAndTheAction) {
   struct Case {
     const char* name;
@@ -171,10 +274,6 @@ TEST_F(ArrowSets, TheQuestionNamesTheSlotsAndTheAction) {
     QString yes;
   };
   const Case cases[] = {
-      {"four directions, 1P", MakeFourDirections, 2, QStringLiteral("4方向を作成"),
-       QStringLiteral("←(1P)・↓(1P)・↑(1P)・→(1P)の矢印は上書き"), QStringLiteral("作成")},
-      {"four directions, 2P", MakeFourDirections, 4, QStringLiteral("4方向を作成"),
-       QStringLiteral("←(2P)・↓(2P)・↑(2P)・→(2P)の矢印は上書き"), QStringLiteral("作成")},
       {"1P to 2P", [](AppState& s, Shell& sh) { return CopyPlayerArrows(s, sh, 0); }, 0,
        QStringLiteral("1Pの矢印を2Pにコピー"),
        QStringLiteral("←(2P)・↓(2P)・↑(2P)・→(2P)の矢印は上書き"), QStringLiteral("コピー")},

@@ -17,9 +17,10 @@
 //     IN with slot TO replaced by slot FROM as a committed line leaves it: codes 14
 //     and 15 turn into 0 (the canvas is read back from the screen colours), and the
 //     cells (FIRST..LAST, ROW) take code 1, the left pen.
-//   e2e_card paint IN OUT FROM TO X Y CODE [X Y CODE]...
+//   e2e_card paint IN OUT FROM TO [X Y CODE]...
 //     IN with slot TO replaced by slot FROM as freehand clicks leave it: every code
-//     kept, and each cell (X, Y) given takes its CODE.
+//     kept, and each cell (X, Y) given takes its CODE. Without cells: a GET of FROM
+//     and a SET into TO.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "make" && argc == 4) return Make(argv[2], argv[3]);
   if (what == "expect" && argc == 9) return Expect(argv + 2);
-  if (what == "paint" && argc >= 9 && (argc - 6) % 3 == 0) return Paint(argc - 2, argv + 2);
+  if (what == "paint" && argc >= 6 && (argc - 6) % 3 == 0) return Paint(argc - 2, argv + 2);
   if (what == "other" && argc == 4) return Other(argv[2], argv[3]);
   if (what == "move" && argc == 4) return Move(argv[2], argv[3]);
   std::fprintf(stderr,
@@ -193,6 +194,6 @@ int main(int argc, char** argv) {
                "       e2e_card other IN OUT\n"
                "       e2e_card move IN OUT\n"
                "       e2e_card expect IN OUT FROM TO ROW FIRST LAST\n"
-               "       e2e_card paint IN OUT FROM TO X Y CODE [X Y CODE]...\n");
+               "       e2e_card paint IN OUT FROM TO [X Y CODE]...\n");
   return 2;
 }

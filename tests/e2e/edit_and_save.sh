@@ -27,6 +27,7 @@ zantle=$1
 e2e_card=$2
 template=$3
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window_driver.sh"
 need_tools Xvfb xdotool
 start_session 1024x768x24
 recovery="$XDG_STATE_HOME/zantle/recovery"
@@ -40,38 +41,12 @@ start_editor() {
 }
 start_editor
 
-# Waits up to $1 seconds for a visible window whose name matches $2; prints its id.
-find_window() {
-  local id
-  id=$(timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -1)
-  [ -n "$id" ] && echo "$id"
-}
-
 win=$(find_window 30 '^Zantle - ') || fail "the main window did not show"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 log "main window $win: ${WIDTH}x${HEIGHT} at $X,$Y"
 [ "$WIDTH" -eq 466 ] || fail "the main window is $WIDTH px wide, not 466"
 menu=$((HEIGHT - 446))
 [ "$menu" -gt 0 ] && [ "$menu" -lt 60 ] || fail "no room for a menu bar above a 446 px client area"
-
-# Client coordinates (the menu bar above them) to pointer moves and clicks.
-pause() { sleep 0.15; }
-move() { xdotool mousemove --window "$win" "$1" $(($2 + menu)); pause; }
-click() { move "$1" "$2"; xdotool click 1; pause; }
-double_click() { move "$1" "$2"; xdotool click --repeat 2 --delay 60 1; pause; }
-focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null; }
-key() { focus "$win"; xdotool key "$1"; pause; }
-thumb() { echo $((1 + 8 + 40 * $1 + 16)) $((368 + 16 + 16)); }  # centre of picArrow(n)
-cell() { echo $((1 + 19 + 9 * $1 + 4)) $((0 + 16 + 9 * $2 + 4)); }  # centre of a canvas cell
-tool() { echo $((336 + $1 + 16)) $(($2 + 16)); }  # centre of the button at (x, y) in fraToolBox
-
-wait_file_changed() {  # $1 file, $2 the content it had
-  for _ in $(seq 100); do
-    cmp -s "$1" "$2" || return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 row=20 first=4 last=27
 edit_into() {  # $1: the slot to SET the edited picture into
@@ -145,12 +120,6 @@ app_pid=
 cmp -s "$work/card.PS" "$work/expected.PS" || fail "the card changed before the crash"
 log "editor killed with unsaved work"
 
-# Another program writes the card as emulators do: a new file renamed over it.
-other_program() {  # $1: e2e_card command, $2: what the card file becomes
-  "$e2e_card" "$1" "$work/card.PS" "$2" || fail "cannot make the other program's card"
-  cp "$2" "$work/card.PS.new" && mv "$work/card.PS.new" "$work/card.PS" ||
-    fail "cannot replace the card file"
-}
 other_program other "$work/other.PS"
 log "another program saved another game into the card"
 
@@ -169,14 +138,6 @@ if ! cmp -s "$work/card.PS" "$work/restored.PS"; then
   fail "the restored work did not reach the card byte for byte beside the other program's save"
 fi
 log "restored work saved byte for byte, the other program's save kept"
-
-wait_gone() {  # $1: a window name; fails when it is still shown after 5 s
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # A change that leaves no room for the arrows alone is asked about.
 click $(tool 48 184)                          # SET the canvas into slot 7: unsaved

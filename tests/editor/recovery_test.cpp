@@ -314,7 +314,8 @@ TEST_F(RecoveryTest, ARestoredDocumentSavesBesideAnotherProgram) {
   CardBytes expected = theirs;
   EncodeArrows(arrows, 4, expected);
   EXPECT_TRUE(ReadAll(path) == ToBytes(expected));
-  EXPECT_TRUE(after->shell.Status.contains("矢印の絵だけ")) << after->shell.Status.toStdString();
+  EXPECT_TRUE(after->shell.Status.contains("矢印ごとにまとめて保存"))
+      << after->shell.Status.toStdString();
 }
 
 // The restored document knows the size its file had: a card file shorter than a

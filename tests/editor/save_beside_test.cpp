@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "arrows/arrow_slots.h"
 #include "core/card_container.h"
 #include "editor/commands.h"
 #include "editor/document_store.h"
@@ -29,8 +30,11 @@ using testing::ToBytes;
 using testing::WriteAll;
 
 constexpr int kBlock = 5;
-const QString kMergedStatus =
-    QStringLiteral("カードがほかのプログラムで変更されていたため、矢印の絵だけを書き込みました。");
+QString MergedStatus(int takenFromFile) {
+  return QStringLiteral("矢印ごとにまとめて保存しました。カードから取り込んだ矢印: %1 個")
+      .arg(takenFromFile);
+}
+const QString kMergedStatus = MergedStatus(0);
 
 // A recording shell that also notes what the card file held while a question
 // was up: nothing may be written before the answer.
@@ -156,6 +160,74 @@ TEST_F(SaveBesideTest, SaveAsOntoTheSameFileMergesToo) {
   CommandSaveAs(*state_, shell_);
   EXPECT_TRUE(ReadAll(path) == ToBytes(WithOurArrows(theirs)));
   EXPECT_EQ(kMergedStatus, shell_.Status);
+}
+
+// The game's own paint mode changed slots 1 and 3 in the file, the editor slots 3
+// and 6: slot 1 is the file's, slot 6 the editor's, and slot 3, changed on both
+// sides, is asked about (nothing written until the answer). The document's slots
+// and thumbnails show what the file holds afterwards; the canvas stays.
+TEST_F(SaveBesideTest, SlotsAreMergedAndAClashIsAskedAbout) {
+  const struct {
+    const char* name;
+    Answer answer;
+    bool editorsSlot3;  // else the file's; nothing written on Cancel
+    int taken;
+  } cases[] = {
+      {"cancel", Answer::Cancel, false, 0},
+      {"write the editor's", Answer::Yes, true, 1},
+      {"keep the card's", Answer::No, false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CardBytes card = MakeMcCard(kBlock, 8);
+    const QString path = Open(ContainerKind::Raw, card, QStringLiteral("merge"));
+    state_->Canvas[0] = 13;
+    const Picture canvas = state_->Canvas;
+    Edit(5);
+    const auto editor = std::make_unique<ArrowSlots>(state_->Arrows);
+    auto file = std::make_unique<ArrowSlots>();
+    DecodeArrows(card, kBlock, *file);
+    (*file)[1][0] ^= 1;
+    (*file)[3][9] ^= 1;
+    CardBytes theirs = card;
+    EncodeArrows(*file, kBlock, theirs);
+    OtherProgramWrites(path, ToBytes(theirs));
+    shell_.Questions.clear();
+    shell_.FileWhenAsked.clear();
+    shell_.ThumbRepaints.clear();
+    shell_.Answers = {c.answer};
+
+    const SaveResult result = SavePaint(*state_, shell_);
+    ASSERT_EQ(1u, shell_.Questions.size());
+    const Question& q = shell_.Questions[0];
+    EXPECT_TRUE(q.Text.contains(QStringLiteral("矢印→(1P)は"))) << q.Text.toStdString();
+    EXPECT_EQ(QStringLiteral("エディターの絵を書き込む(&E)"), q.YesText);
+    EXPECT_EQ(QStringLiteral("カードの絵を残す(&K)"), q.NoText);
+    EXPECT_TRUE(q.WithCancel);
+    EXPECT_EQ(Answer::Cancel, q.Default);
+    EXPECT_TRUE(shell_.FileWhenAsked[0] == ToBytes(theirs));
+    if (c.answer == Answer::Cancel) {
+      EXPECT_EQ(SaveResult::Cancelled, result);
+      EXPECT_TRUE(ReadAll(path) == ToBytes(theirs));
+      EXPECT_EQ(*editor, state_->Arrows);
+      EXPECT_TRUE(state_->Dirty);
+      continue;
+    }
+    ASSERT_EQ(SaveResult::Saved, result);
+    ArrowSlots want = *editor;
+    want[1] = (*file)[1];
+    if (!c.editorsSlot3) want[3] = (*file)[3];
+    EXPECT_EQ(want, state_->Arrows);
+    CardBytes expected = theirs;
+    EncodeArrows(want, kBlock, expected);
+    EXPECT_TRUE(ReadAll(path) == ToBytes(expected));
+    EXPECT_EQ(c.editorsSlot3 ? std::vector<int>{1} : (std::vector<int>{1, 3}),
+              shell_.ThumbRepaints);
+    EXPECT_EQ(0u, shell_.ChangedSlots);
+    EXPECT_EQ(MergedStatus(c.taken), shell_.Status);
+    EXPECT_EQ(canvas, state_->Canvas);
+    EXPECT_FALSE(state_->Dirty);
+  }
 }
 
 struct Change {

@@ -24,6 +24,14 @@ Answer RecordingShell::Ask(const Question& question) {
   return a;
 }
 
+std::optional<int> RecordingShell::ChooseDirection(const DirectionQuestion& question) {
+  DirectionQuestions.push_back(question);
+  if (Directions.empty()) return question.Preselected;
+  const std::optional<int> d = Directions.front();
+  Directions.pop_front();
+  return d;
+}
+
 std::optional<QString> RecordingShell::ChooseOpenFile() {
   ++OpenDialogs;
   if (OpenFiles.empty()) return std::nullopt;

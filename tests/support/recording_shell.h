@@ -37,6 +37,9 @@ class RecordingShell : public Shell {
   // Scripted answers, taken front first. An empty queue answers the question's
   // default and cancels a file dialog.
   std::deque<Answer> Answers;
+  // Direction questions: an empty queue answers the preselected choice; nothing
+  // cancels.
+  std::deque<std::optional<int>> Directions;
   std::deque<std::optional<QString>> OpenFiles;
   std::deque<std::optional<QString>> SaveFiles;
   // The window's picture dialogs, which are no part of the Shell: ScriptedDialogs
@@ -53,6 +56,7 @@ class RecordingShell : public Shell {
   QStringList Captions;  // every caption set, in order
   std::vector<ShownMessage> Messages;
   std::vector<Question> Questions;
+  std::vector<DirectionQuestion> DirectionQuestions;
   int OpenDialogs = 0;
   int SaveDialogs = 0;
   int ImageFileDialogs = 0;
@@ -82,6 +86,7 @@ class RecordingShell : public Shell {
   void SetBusy(bool busy) override;
   void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override;
   Answer Ask(const Question& question) override;
+  std::optional<int> ChooseDirection(const DirectionQuestion& question) override;
   std::optional<QString> ChooseOpenFile() override;
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override;
   void RefreshView() override { ++Refreshes; }

@@ -15,6 +15,9 @@ class ScriptedDialogs : public Dialogs {
     script_.ShowMessage(icon, title, text);
   }
   Answer Ask(const Question& question) override { return script_.Ask(question); }
+  std::optional<int> ChooseDirection(const DirectionQuestion& question) override {
+    return script_.ChooseDirection(question);
+  }
   std::optional<QString> ChooseOpenFile() override { return script_.ChooseOpenFile(); }
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override {
     return script_.ChooseSaveFile(request);

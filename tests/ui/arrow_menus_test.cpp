@@ -10,6 +10,7 @@
 #include "arrows/arrow_slots.h"
 #include "canvas/canvas_view.h"
 #include "canvas/transforms.h"
+#include "core/card_image.h"
 #include "editor/status_help.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/canvas_view_widget.h"
@@ -83,16 +84,16 @@ TEST_F(ArrowMenusTest, ArrowItemsAskThenWriteTheSlotsAndTheirThumbnails) {
   const Picture canvas = state->Canvas;
   const auto arrows = state->Arrows;
 
-  // Declined: nothing is written.
-  script.Answers = {Answer::No};
+  // Cancelled: nothing is written.
+  script.Directions = {std::nullopt};
   Action("mnuArrow_FourDirections")->trigger();
-  ASSERT_EQ(script.Questions.size(), 1u);
-  EXPECT_EQ(script.Questions[0].YesText, QStringLiteral("作成"));
+  ASSERT_EQ(script.DirectionQuestions.size(), 1u);
+  EXPECT_EQ(script.DirectionQuestions[0].YesText, QStringLiteral("作成"));
+  EXPECT_EQ(script.DirectionQuestions[0].Preselected, 0);
   EXPECT_EQ(state->Arrows, arrows);
   EXPECT_FALSE(state->Dirty);
 
-  script.Answers = {Answer::Yes};
-  Action("mnuArrow_FourDirections")->trigger();
+  Action("mnuArrow_FourDirections")->trigger();  // the preselected direction
   EXPECT_EQ(state->Arrows[4], canvas);
   EXPECT_EQ(state->Arrows[5], TurnedLeft(canvas));
   EXPECT_EQ(state->Arrows[6], TurnedRight(canvas));
@@ -109,6 +110,7 @@ TEST_F(ArrowMenusTest, ArrowItemsAskThenWriteTheSlotsAndTheirThumbnails) {
 
   script.Answers = {Answer::Yes};
   Action("mnuArrow_Copy2PTo1P")->trigger();
+  ASSERT_EQ(script.Questions.size(), 1u);
   EXPECT_EQ(script.Questions.back().YesText, QStringLiteral("コピー"));
   for (int d = 0; d < 4; ++d) EXPECT_EQ(state->Arrows[d], state->Arrows[4 + d]) << d;
   EXPECT_EQ(Find<PictureBox>("picArrow1")->Image(), PictureImage(state->Arrows[1]));
@@ -118,6 +120,32 @@ TEST_F(ArrowMenusTest, ArrowItemsAskThenWriteTheSlotsAndTheirThumbnails) {
   Action("mnuArrow_Copy1PTo2P")->trigger();
   EXPECT_EQ(state->Arrows[4][0], 3);
   EXPECT_EQ(state->Canvas, canvas);
+}
+
+// The two items that put slots back to the card, with their thumbnails and marks.
+TEST_F(ArrowMenusTest, RevertItemsPutTheCardsArrowsBack) {
+  state->CardImage = MakeCard(3);
+  DecodeArrows(*state, 3);
+  const auto onCard = state->Arrows;
+  state->Canvas[PixelIndex(2, 2)] = 6;
+  state->CurrentArrow = 2;
+  CanvasToArrow(*state, 2);
+  state->Arrows[5][0] ^= 1;
+  DrawArrowList(*state, *window);
+  ASSERT_EQ(SlotsDifferingFromCard(*state), 0b100100u);
+
+  Action("mnuArrow_RevertSelected")->trigger();
+  EXPECT_TRUE(script.Questions.empty());
+  EXPECT_EQ(state->Arrows[2], onCard[2]);
+  EXPECT_EQ(Find<PictureBox>("picArrow2")->Image(), PictureImage(onCard[2]));
+  EXPECT_NE(state->Arrows[5], onCard[5]);
+
+  Action("mnuArrow_RevertAll")->trigger();
+  EXPECT_TRUE(script.Questions.empty());
+  EXPECT_EQ(state->Arrows, onCard);
+  EXPECT_EQ(Find<PictureBox>("picArrow5")->Image(), PictureImage(onCard[5]));
+  EXPECT_FALSE(state->Dirty);
+  EXPECT_EQ(Status(), QStringLiteral("↓(2P)の矢印をカードの内容に戻しました。"));
 }
 
 // While the pointer rests on one of the items, the status bar says what it does,
@@ -132,6 +160,8 @@ TEST_F(ArrowMenusTest, ItemsExplainThemselvesInTheStatusBar) {
       {"mnuArrow_FourDirections", ArrowSetCommand::FourDirections},
       {"mnuArrow_Copy1PTo2P", ArrowSetCommand::Copy1PTo2P},
       {"mnuArrow_Copy2PTo1P", ArrowSetCommand::Copy2PTo1P},
+      {"mnuArrow_RevertSelected", ArrowSetCommand::RevertSelected},
+      {"mnuArrow_RevertAll", ArrowSetCommand::RevertAll},
   };
   for (const auto& c : cases) {
     QAction* action = Action(c.action);

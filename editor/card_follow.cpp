@@ -1,0 +1,85 @@
+#include "editor/card_follow.h"
+
+#include <QFileInfo>
+#include <memory>
+
+#include "arrows/arrow_slots.h"
+#include "canvas/canvas_changes.h"
+#include "core/card_file.h"
+#include "core/card_image.h"
+#include "editor/card_on_disk.h"
+#include "editor/document_store.h"
+
+namespace zantle {
+
+namespace {
+
+// Unsaved slot changes: slots that differ from the card's paint save, or a SET
+// into a card that holds none.
+bool HasUnsavedSlots(const AppState& state) {
+  if (FindPaintSave(state) == -1) return state.Dirty;
+  return SlotsDifferingFromCard(state) != 0;
+}
+
+// The file's card taken in place of the document's: its paint save's arrows into
+// the slots, the thumbnails and slot marks redrawn, the canvas left alone. False,
+// with nothing changed, when the file cannot be read or holds no paint save.
+bool TakeCardInPlace(AppState& state, Shell& shell, const QString& path) {
+  auto card = std::make_unique<CardBytes>();
+  CardContainer container;
+  const ContainerReadOutcome read = ReadContainerFile(path, container, *card);
+  if (!read.Ok) return false;
+  const int block = FindPaintSave(*card, state.PaintSignature);
+  if (block == -1) return false;
+  state.CardImage = *card;
+  state.Container = std::move(container);
+  state.LastFileSize = read.BytesRead;
+  DecodeArrows(state, block);
+  state.Dirty = false;
+  DrawArrowList(state, shell);
+  return true;
+}
+
+// The file changed under unsaved work: what the next save will do with it.
+QString ChangedStatus(const QString& name, bool mergeable) {
+  return mergeable ? QStringLiteral(
+                         "ほかのプログラムが「%1」を変更しました。保存時に矢印ごとにまとめます。")
+                         .arg(name)
+                   : QStringLiteral("ほかのプログラムが「%1」を変更しました。保存時に確認します。")
+                         .arg(name);
+}
+
+}  // namespace
+
+CardFollowed FollowCardFile(AppState& state, Shell& shell) {
+  const QString path = state.CurrentPath;
+  if (path.isEmpty()) return CardFollowed::Nothing;
+  const QString name = QFileInfo(path).fileName();
+  if (!QFileInfo::exists(path)) {
+    state.CurrentPath.clear();
+    shell.ShowStatus(
+        QStringLiteral("「%1」が削除か移動されました。次の保存では保存先を選びます。").arg(name));
+    return CardFollowed::Gone;
+  }
+  const CardOnDisk disk = ExamineCardOnDisk(state, path);
+  if (disk.Verdict == CardOnDisk::Verdict::Unchanged) return CardFollowed::Nothing;
+
+  if (HasUnsavedSlots(state)) {
+    shell.ShowStatus(ChangedStatus(name, disk.Verdict == CardOnDisk::Verdict::Mergeable));
+    return CardFollowed::LeftToSave;
+  }
+  if (!TakeCardInPlace(state, shell, path)) {
+    // Opening it would put a new paint in place of drawing that no slot has.
+    if (CanvasChanged(state)) {
+      shell.ShowStatus(ChangedStatus(name, false));
+      return CardFollowed::LeftToSave;
+    }
+    LoadPaintFile(state, shell, path);
+    return CardFollowed::Reopened;
+  }
+  shell.ShowStatus(
+      QStringLiteral("ほかのプログラムが「%1」を変更したため、読み込み直しました。").arg(name));
+  return CardFollowed::ReadAgain;
+}
+
+}  // namespace zantle

@@ -1,0 +1,45 @@
+# The main window driven like a person with xdotool, sourced by the end-to-end
+# scripts after session.sh. They set win (the main window's id) and menu (the
+# height of the menu bar above the 446 px client area) once the window shows, and
+# e2e_card and work for other_program.
+
+# Waits up to $1 seconds for a visible window whose name matches $2; prints its id.
+find_window() {
+  local id
+  id=$(timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -1)
+  [ -n "$id" ] && echo "$id"
+}
+
+# Client coordinates (the menu bar above them) to pointer moves and clicks.
+pause() { sleep 0.15; }
+move() { xdotool mousemove --window "$win" "$1" $(($2 + menu)); pause; }
+click() { move "$1" "$2"; xdotool click 1; pause; }
+double_click() { move "$1" "$2"; xdotool click --repeat 2 --delay 60 1; pause; }
+focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null; }
+key() { focus "$win"; xdotool key "$1"; pause; }
+thumb() { echo $((1 + 8 + 40 * $1 + 16)) $((368 + 16 + 16)); }  # centre of picArrow(n)
+cell() { echo $((1 + 19 + 9 * $1 + 4)) $((0 + 16 + 9 * $2 + 4)); }  # centre of a canvas cell
+tool() { echo $((336 + $1 + 16)) $(($2 + 16)); }  # centre of the button at (x, y) in fraToolBox
+
+wait_file_changed() {  # $1 file, $2 the content it had
+  for _ in $(seq 100); do
+    cmp -s "$1" "$2" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_gone() {  # $1: a window name; fails when it is still shown after 5 s
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Another program writes the card as emulators do: a new file renamed over it.
+other_program() {  # $1: e2e_card command, $2: what the card file becomes, then its arguments
+  "$e2e_card" "$1" "$work/card.PS" "$2" "${@:3}" || fail "cannot make the other program's card"
+  cp "$2" "$work/card.PS.new" && mv "$work/card.PS.new" "$work/card.PS" ||
+    fail "cannot replace the card file"
+}
