@@ -50,7 +50,10 @@ void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int
     RedrawCanvas(state, window);
     state.PenColours[0] = 6;
   }
-  if (liveView) window.ShowLiveView(true);
+  if (liveView) {
+    window.ShowLiveView(true);
+    if (!WaitExposed(window.LiveView())) return st.SkipWithError("the live view was not exposed");
+  }
   CanvasPress(state, window, start, kLeftButton);
   RunPendingRepaints();
   PaintCounter paints(editor->View);

@@ -23,6 +23,9 @@ std::array<Rgb, 256> FrameColours(const AppState& state, int frame);
 // every band: writes every pixel (x + 32 count y) as #RRGGBB into `strip`, which
 // holds 32 count * 576.
 void BuildPictureStrip(const AppState& state, const Picture* pictures, int count, Rgb* strip);
+// Band `band` alone of that strip, written at `strip` + 32 count * 32 band.
+void BuildPictureBand(const AppState& state, const Picture* pictures, int count, int band,
+                      Rgb* strip);
 // The strip of the eight slots of Arrows; `strip` holds 256 * 576.
 void BuildPreviewStrip(const AppState& state, Rgb* strip);
 // Bands shown by the preview box for counter n (0-15): top row, lower row.

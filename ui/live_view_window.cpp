@@ -60,13 +60,19 @@ void LiveViewWindow::SetZoom(int zoom) {
 }
 
 void LiveViewWindow::UpdateStrip() {
-  if (!stale_) return;
-  stale_ = false;
-  shownCanvas_ = state_.Canvas;
-  BuildPictureStrip(state_, &shownCanvas_, 1, pixels_.data());
-  for (int y = 0; y < kStripHeight; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(y));
-    for (int x = 0; x < kSide; ++x) line[x] = OpaquePixel(pixels_[x + kSide * y]);
+  if (stale_) {
+    stale_ = false;
+    shownCanvas_ = state_.Canvas;
+    rendered_.reset();
+  }
+  for (const int band : {TopBand(counter_), LowerBand(counter_)}) {
+    if (rendered_.test(band)) continue;
+    rendered_.set(band);
+    BuildPictureBand(state_, &shownCanvas_, 1, band, pixels_.data());
+    for (int y = kBandHeight * band; y < kBandHeight * (band + 1); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(y));
+      for (int x = 0; x < kSide; ++x) line[x] = OpaquePixel(pixels_[x + kSide * y]);
+    }
   }
 }
 

@@ -6,10 +6,12 @@
 
 #include <QImage>
 #include <QWidget>
+#include <bitset>
 #include <functional>
 #include <vector>
 
 #include "core/state.h"
+#include "preview/preview_strip.h"
 
 namespace zantle {
 
@@ -48,15 +50,17 @@ class LiveViewWindow : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // Renders the strip of the canvas again when it changed.
+  // Renders the two bands the present counter shows when the canvas changed since
+  // they were last rendered; the other bands wait until they are shown.
   void UpdateStrip();
   void ChooseZoom(int zoom);
 
   const AppState& state_;
   std::function<void()> onClosed_;
   QImage strip_;
-  std::vector<Rgb> pixels_;  // the strip as BuildPictureStrip writes it
-  Picture shownCanvas_{};    // the canvas the strip was rendered from
+  std::vector<Rgb> pixels_;           // the strip as BuildPictureStrip writes it
+  Picture shownCanvas_{};             // the canvas the strip was rendered from
+  std::bitset<kBandCount> rendered_;  // the bands rendered from shownCanvas_
   bool stale_ = true;
   int counter_ = 0;
   int zoom_ = 1;
