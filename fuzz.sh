@@ -17,7 +17,8 @@ cmake --build fuzz-build --target fuzzers
 # target:max_len:len_control. Card files may run past the 131072 bytes that are
 # read, and only long inputs reach the arrow bytes: lengths are not grown slowly.
 # Pictures are a few hundred bytes; 64 KiB leaves room for long chunks and tails.
-targets=(palette_line:4096:100 card:140000:0 png_import:65536:100)
+# A recovery file holds a whole card: only inputs past 131072 bytes are documents.
+targets=(palette_line:4096:100 card:140000:0 png_import:65536:100 recovery_file:160000:0)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p fuzz-build/findings fuzz-build/logs

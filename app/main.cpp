@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   const int code = QApplication::exec();
   // The event loop ends only once the unsaved-changes prompt said go on: whatever
   // was unsaved then, the user chose to leave it.
+  keeper.Stop();
   recovery.EndCleanly();
   return code;
 }

@@ -6,6 +6,7 @@
 #include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
+#include "canvas/selection.h"
 #include "core/card_image.h"
 
 namespace zantle {
@@ -32,6 +33,7 @@ void GetArrow(AppState& state, Shell& shell, int slot) {
 
 // SET: the canvas into the slot; no undo step.
 void SetArrow(AppState& state, Shell& shell, int slot) {
+  CommitSelection(state, shell);
   state.CurrentArrow = slot;
   CanvasToArrow(state, state.CurrentArrow);
   DrawArrowThumb(state, shell, state.CurrentArrow);
@@ -141,6 +143,23 @@ void ThumbDoubleClick(AppState& state, Shell& shell, int slot) {
 void ThumbPress(AppState& state, Shell& shell, int slot) {
   if (!(state.GetMode || state.SetMode) || !IsSlot(slot)) return;
   shell.ShowPickFrame(slot);
+}
+
+void TransferByKey(AppState& state, Shell& shell, int slot, bool set) {
+  if (!IsSlot(slot)) return;
+  if (state.GetMode || state.SetMode) {
+    shell.ShowPickFrame(-1);
+    state.CurrentTool = state.PreviousTool;
+    state.GetMode = false;
+    state.SetMode = false;
+    shell.MarkCurrentTool();
+  }
+  if (set) {
+    SetArrow(state, shell, slot);
+  } else {
+    GetArrow(state, shell, slot);
+    shell.ShowStatus(QStringLiteral("矢印「%1」をGETしました。").arg(SlotName(slot)));
+  }
 }
 
 void ThumbRelease(AppState& state, Shell& shell, int slot) {

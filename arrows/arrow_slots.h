@@ -55,6 +55,11 @@ void EnterSetMode(AppState& state, Shell& shell);
 // Nothing happens while neither mode is armed.
 void CancelArmedMode(AppState& state, Shell& shell);
 
+// Ctrl+1-8 (GET) and Alt+1-8 (SET, `set`): the transfer of `slot` that a click on
+// its thumbnail makes in that mode, with the same marks and status text. A mode
+// that is armed ends as that click would end it.
+void TransferByKey(AppState& state, Shell& shell, int slot, bool set);
+
 // Events of thumbnail `slot`; the button and the pointer position are not looked at.
 // A double-click makes a GET whatever is armed. A press and release make a GET or
 // SET only while a mode is armed; the release then disarms and returns CurrentTool

@@ -1,5 +1,6 @@
 #include "bench/budgets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
@@ -22,8 +23,17 @@ std::string Figure(double value, const std::string& unit) {
 
 }  // namespace
 
+// Calibration/Reference on one core of the machine the budgets below were set on
+// (docs/performance.md says how it was measured).
+const double kCalibrationReferenceNs = 23000;
+
+double BudgetScale(double calibrationNs) {
+  return std::max(1.0, calibrationNs / kCalibrationReferenceNs);
+}
+
 const std::vector<Budget>& Budgets() {
-  // The waits the user notices, on one core of the project's build machine: about
+  // The waits the user notices, on one core of the project's build machine (the
+  // times are scaled on a slower one, see BudgetScale): about
   // twice each row's measured median (docs/performance.md), so that a regression of
   // a few tens of per cent already shows. Rows whose old budget was under twice the
   // median keep it.
@@ -37,6 +47,9 @@ const std::vector<Budget>& Budgets() {
       {"Canvas/FloodFillFullCanvas", Measure::CpuTime, 9, "us", ""},
       // Symmetric drawing (both modes) keeps the budgets of the same rows without it.
       {"Canvas/ShapeDragMoveSymmetric", Measure::CpuTime, 100, "us", ""},
+      // Moving a selection or a floating paste keeps the budget of a shape drag.
+      {"Canvas/SelectionDragMove", Measure::CpuTime, 100, "us", ""},
+      {"Canvas/FloatingPasteMove", Measure::CpuTime, 100, "us", ""},
       {"Canvas/FreehandMoveSymmetric", Measure::CpuTime, 50, "us", ""},
       {"Canvas/FloodFillSymmetric", Measure::CpuTime, 9, "us", ""},
       // With the live view open the moves keep the budgets of the rows without it.
@@ -83,10 +96,27 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
 void BudgetReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
-  out << "\nBudgets (median of the repetitions; times per operation):\n";
   char line[320];
-  std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %s\n", "row", "measure", "real",
-                "measured", "budget", "verdict");
+  const auto calibration = rows_.find(kCalibrationRow);
+  const bool calibrated = calibration != rows_.end() && calibration->second.Error.empty() &&
+                          calibration->second.CpuNs > 0;
+  const double calibrationNs = calibrated ? calibration->second.CpuNs : 0;
+  const double scale = BudgetScale(calibrationNs);
+  if (calibrated) {
+    std::snprintf(line, sizeof line,
+                  "\nMachine: %s took %s against %s on the reference machine: ratio %.2f; "
+                  "time budgets x %.2f\n",
+                  kCalibrationRow, Figure(calibrationNs / 1e3, "us").c_str(),
+                  Figure(kCalibrationReferenceNs / 1e3, "us").c_str(),
+                  calibrationNs / kCalibrationReferenceNs, scale);
+  } else {
+    std::snprintf(line, sizeof line, "\nMachine: %s not run; time budgets as listed\n",
+                  kCalibrationRow);
+  }
+  out << line;
+  out << "Budgets (median of the repetitions; times per operation):\n";
+  std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %-12s %s\n", "row", "measure",
+                "real", "measured", "listed", "scaled", "verdict");
   out << line;
   int missed = 0;
   for (const Budget& budget : Budgets()) {
@@ -94,10 +124,14 @@ void BudgetReporter::Finalize() {
                           : budget.What == Measure::RealTime ? "real"
                                                              : budget.Counter.c_str();
     const std::string limit = "< " + Figure(budget.Limit, budget.Unit);
+    // Only times depend on the machine's speed.
+    const double effective = budget.What == Measure::Counter ? budget.Limit : budget.Limit * scale;
+    const std::string scaled = "< " + Figure(effective, budget.Unit);
     const auto found = rows_.find(budget.Row);
     if (found == rows_.end()) {
-      std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %s\n", budget.Row.c_str(),
-                    measure, "-", "-", limit.c_str(), "not run");
+      std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %-12s %s\n",
+                    budget.Row.c_str(), measure, "-", "-", limit.c_str(), scaled.c_str(),
+                    "not run");
       out << line;
       continue;
     }
@@ -122,13 +156,13 @@ void BudgetReporter::Finalize() {
       }
       if (have) {
         figure = Figure(value, budget.Unit);
-        verdict = value < budget.Limit ? "ok" : "OVER BUDGET";
+        verdict = value < effective ? "ok" : "OVER BUDGET";
       }
     }
     if (verdict != "ok") ++missed;
-    std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %s\n", budget.Row.c_str(),
-                  measure, budget.What == Measure::Counter ? "" : real.c_str(), figure.c_str(),
-                  limit.c_str(), verdict.c_str());
+    std::snprintf(line, sizeof line, "  %-30s %-8s %12s %12s   %-10s %-12s %s\n",
+                  budget.Row.c_str(), measure, budget.What == Measure::Counter ? "" : real.c_str(),
+                  figure.c_str(), limit.c_str(), scaled.c_str(), verdict.c_str());
     out << line;
   }
   // Failed rows without a budget fail the run as well.

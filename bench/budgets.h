@@ -29,6 +29,17 @@ struct Budget {
 
 const std::vector<Budget>& Budgets();
 
+// The row that measures the machine rather than the program. Each time budget is
+// scaled by its CPU time in the same run against kCalibrationReferenceNs, its time
+// on the machine the budgets were set on; a faster machine keeps the budgets as
+// listed. Counters (memory) are not scaled.
+inline constexpr char kCalibrationRow[] = "Calibration/Reference";
+extern const double kCalibrationReferenceNs;
+
+// The factor the time budgets are multiplied by, for a calibration row that took
+// `calibrationNs` (0 when it did not run: the budgets as listed).
+double BudgetScale(double calibrationNs);
+
 // Prints Google Benchmark's usual table, then one line per budget with the measured
 // figure: the median of the repetitions when there are several, else the single
 // run. Rows left out by a filter are listed as not run and do not fail.

@@ -10,6 +10,7 @@
 #include "canvas/canvas_view.h"
 #include "canvas/drawing_tools.h"
 #include "canvas/flood_fill.h"
+#include "canvas/selection.h"
 #include "canvas/transforms.h"
 #include "tests/support/recording_shell.h"
 #include "ui/canvas_view_widget.h"
@@ -121,6 +122,42 @@ void ShapeDragMoveLiveView(benchmark::State& st) {
 BENCHMARK(ShapeDragMoveLiveView)
     ->Name("Canvas/ShapeDragMoveLiveView")
     ->Unit(benchmark::kMicrosecond);
+// A selection of 16 x 16 cells (the size of a pasted half-arrow) dragged to and
+// fro: laid over what is under it again on every move, canvas and surface rebuilt,
+// frame and every cell under it repainted. `paste` floats a picture instead of
+// lifting the canvas's own cells.
+void SelectionDrag(benchmark::State& st, bool paste) {
+  EditorWindow* editor = SharedWindow(1);
+  if (editor == nullptr) return st.SkipWithError("the main window could not be started");
+  AppState& state = *editor->State;
+  MainWindow& window = *editor->Window;
+  for (int i = 0; i < kPixels; ++i) state.Canvas[i] = static_cast<ColourIndex>(i * 7 % 14);
+  RedrawCanvas(state, window);
+  constexpr int kSideOfPart = 16;
+  if (paste) {
+    std::vector<ColourIndex> codes(kSideOfPart * kSideOfPart);
+    for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<ColourIndex>(i % 13 + 1);
+    PasteFloating(state, window, codes, kSideOfPart, kSideOfPart, {2, 2});
+  } else {
+    state.CurrentTool = kToolSelect;
+    CanvasPress(state, window, {2, 2}, kLeftButton);
+    CanvasRelease(state, window, {2 + kSideOfPart - 1, 2 + kSideOfPart - 1}, kLeftButton);
+  }
+  const Cell path[] = {{6, 6}, {7, 8}};
+  DragMoves(st, kToolSelect, {4, 4}, path, 2);
+  CommitSelection(state, window);
+  RunPendingRepaints();
+}
+
+void SelectionDragMove(benchmark::State& st) {
+  SelectionDrag(st, false);
+}
+BENCHMARK(SelectionDragMove)->Name("Canvas/SelectionDragMove")->Unit(benchmark::kMicrosecond);
+
+void FloatingPasteMove(benchmark::State& st) {
+  SelectionDrag(st, true);
+}
+BENCHMARK(FloatingPasteMove)->Name("Canvas/FloatingPasteMove")->Unit(benchmark::kMicrosecond);
 
 // A closed loop of neighbouring cells, the outline of the square from (2, 2) to
 // (13, 13), clockwise: every freehand move goes to the next cell and paints it

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   zantle::RecoveryKeeper keeper(*state, recovery);
   keeper.Start();
   const int code = QApplication::exec();
+  keeper.Stop();
   recovery.EndCleanly();
   PrintPeak();
   return code;

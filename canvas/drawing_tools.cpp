@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "canvas/canvas_view.h"
 #include "canvas/colour_table.h"
 #include "canvas/flood_fill.h"
 #include "canvas/history.h"
 #include "canvas/rainbow_brush.h"
+#include "canvas/selection.h"
 #include "canvas/surface.h"
 #include "canvas/symmetry.h"
 
@@ -170,7 +172,14 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
   state.GestureRainbow =
       state.RainbowBrush && (state.CurrentTool == kToolFreehand || state.CurrentTool == kToolLine);
   if (state.GestureRainbow) StartRainbow(state, button);
+  if (state.CurrentTool == kToolSelect) {
+    // Choosing and moving take no history step until the selection is committed.
+    SelectionPress(state, shell, cell);
+    return;
+  }
   const ColourIndex pen = PenOf(state, button);
+  state.RedoBeforeGesture = std::move(state.RedoStack);
+  state.RedoStack.clear();
   PushUndo(state, shell);
   switch (state.CurrentTool) {
     case kToolFreehand:
@@ -199,11 +208,16 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
   RefreshView(shell);
 }
 
-void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons) {
+void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons, bool keepShape) {
   if (!InCanvas(cell.x, cell.y)) return;
   shell.UpdateCursorReadout(cell.x, cell.y);
   if (buttons == 0) return;
+  if (state.GestureButton != 0 && state.GestureTool == kToolSelect) {
+    SelectionMove(state, shell, cell);
+    return;
+  }
   if (state.GestureButton != 0) {
+    if (keepShape) cell = ConstrainedEnd(state.GestureTool, state.DragStart, cell);
     if (state.GestureTool == kToolFreehand) {
       PaintFreehandStroke(state, state.DragEnd, cell, PenOf(state, buttons));
       state.DragEnd = cell;
@@ -216,12 +230,22 @@ void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons) {
   RefreshView(shell);
 }
 
-void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button) {
+void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button, bool keepShape) {
   if (state.GestureButton != 0 && button == state.GestureButton) {
+    state.RedoBeforeGesture.clear();
+    if (state.GestureTool == kToolSelect) {
+      SelectionRelease(state, shell, cell);
+      state.GestureButton = 0;
+      return;
+    }
     if (state.GestureOpen && IsShapeTool(state.GestureTool)) {
       DrawBand(state, state.GestureTool);
       state.GestureOpen = false;
       state.DragEnd = ClampedToInt16(cell);
+      if (keepShape) {
+        state.DragEnd =
+            ClampedToInt16(ConstrainedEnd(state.GestureTool, state.DragStart, state.DragEnd));
+      }
       const int tool = state.GestureTool;
       const FillStyle fill = tool == kToolFilledCircle ? FillStyle::Solid : FillStyle::Transparent;
       if (state.GestureRainbow) {
@@ -234,6 +258,39 @@ void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button) {
     CancelGesture(state);
   }
   RefreshView(shell);
+}
+
+bool CancelDrawing(AppState& state, Shell& shell) {
+  if (state.GestureButton == 0) return false;
+  if (state.GestureTool == kToolSelect) {
+    state.GestureButton = 0;
+    CancelSelection(state, shell);
+    return true;
+  }
+  if (!state.UndoStack.empty()) state.Canvas = state.UndoStack.back();
+  DropGestureUndo(state, shell);
+  RedrawCanvas(state, shell);
+  return true;
+}
+
+Cell ConstrainedEnd(int tool, Cell a, Cell b) {
+  const int dx = b.x - a.x;
+  const int dy = b.y - a.y;
+  const int side = std::max(std::abs(dx), std::abs(dy));
+  const Cell square{a.x + (dx < 0 ? -side : side), a.y + (dy < 0 ? -side : side)};
+  switch (tool) {
+    case kToolLine:
+      // Within 22.5 degrees of an axis the line lies on it; between, on the diagonal.
+      // tan 22.5 degrees is about 0.4142 = 29 / 70.
+      if (70 * std::abs(dy) <= 29 * std::abs(dx)) return {b.x, a.y};
+      if (70 * std::abs(dx) <= 29 * std::abs(dy)) return {a.x, b.y};
+      return square;
+    case kToolBox:
+    case kToolFilledBox:
+      return square;
+    default:
+      return b;
+  }
 }
 
 void CancelGesture(AppState& state) {

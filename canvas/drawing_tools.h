@@ -17,11 +17,27 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button);
 // gesture in progress; the left pen when the left button is among `buttons`.
 // Freehand paints the cells of the line tool's line from the cell it painted last
 // (DragEnd, which then follows) to this one, so the speed of the drag does not matter.
-void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons);
+// With `keepShape` (Shift held) the band of a line keeps to 0, 45 or 90 degrees and
+// that of a rectangle stays square (ConstrainedEnd). The selection tool's gesture
+// goes to selection.h.
+void CanvasMove(AppState& state, Shell& shell, Cell cell, unsigned buttons, bool keepShape = false);
 // `button`: the one button released; the cell may lie outside 0-31 (figures are
 // clipped). Commits a shape only when `button` started the gesture in progress;
 // any other release just refreshes the view.
-void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button);
+// `keepShape` as for CanvasMove, for the committed shape.
+void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button,
+                   bool keepShape = false);
+// Esc while a button is held: the gesture in progress is taken back whole. Its band
+// disappears, the canvas is as before the press, and so is the history (the press's
+// snapshot is dropped, the redo side it emptied comes back); the selection tool's
+// gesture cancels the selection (CancelSelection). The moves and release of that
+// gesture then do nothing. False when no gesture is in progress.
+bool CancelDrawing(AppState& state, Shell& shell);
+// The end point `b` of a figure of `tool` from `a` with Shift held: a line's end
+// moves onto the nearest of the horizontal, vertical and diagonal lines through
+// `a`; a rectangle's becomes the corner of the square whose side is the larger of
+// the two distances. Circles are round already; other tools keep `b`.
+Cell ConstrainedEnd(int tool, Cell a, Cell b);
 // Ends the gesture in progress without committing it: an open shape band is
 // erased, the surface returns to copy mode with a transparent fill style, and the
 // later moves and release of that gesture draw nothing. Does not refresh the view;

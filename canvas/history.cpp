@@ -1,6 +1,9 @@
 #include "canvas/history.h"
 
+#include <utility>
+
 #include "canvas/canvas_view.h"
+#include "canvas/selection.h"
 
 namespace zantle {
 namespace {
@@ -26,14 +29,30 @@ void Step(AppState& state, std::deque<Snapshot>& from, int& fromTop, std::deque<
 }  // namespace
 
 void PushUndo(AppState& state, Shell& shell) {
-  state.UndoTop = Push(state.UndoStack, state.Canvas);
+  CommitSelection(state, shell);
+  PushUndoOf(state, shell, state.Canvas);
+}
+
+void PushUndoOf(AppState& state, Shell& shell, const Snapshot& picture) {
+  state.UndoTop = Push(state.UndoStack, picture);
   shell.SetUndoEnabled(true);
   state.RedoStack.clear();
   state.RedoTop = -1;
   shell.SetRedoEnabled(false);
 }
 
+void DropGestureUndo(AppState& state, Shell& shell) {
+  if (!state.UndoStack.empty()) state.UndoStack.pop_back();
+  state.UndoTop = static_cast<int>(state.UndoStack.size()) - 1;
+  shell.SetUndoEnabled(state.UndoTop >= 0);
+  state.RedoStack = std::move(state.RedoBeforeGesture);
+  state.RedoBeforeGesture.clear();
+  state.RedoTop = static_cast<int>(state.RedoStack.size()) - 1;
+  shell.SetRedoEnabled(state.RedoTop >= 0);
+}
+
 void UndoCanvas(AppState& state, Shell& shell) {
+  CommitSelection(state, shell);
   if (state.UndoStack.empty()) return;
   Step(state, state.UndoStack, state.UndoTop, state.RedoStack, state.RedoTop);
   if (state.UndoTop < 0) shell.SetUndoEnabled(false);
@@ -42,6 +61,7 @@ void UndoCanvas(AppState& state, Shell& shell) {
 }
 
 void RedoCanvas(AppState& state, Shell& shell) {
+  CommitSelection(state, shell);
   if (state.RedoStack.empty()) return;
   Step(state, state.RedoStack, state.RedoTop, state.UndoStack, state.UndoTop);
   if (state.RedoTop < 0) shell.SetRedoEnabled(false);

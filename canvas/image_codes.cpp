@@ -187,7 +187,8 @@ QString CanvasImageRefusalText(ImageFit fit, int width, int height) {
   }
   const int largest = kSide * kMaxEnlargement;
   return why + "\n" + QStringLiteral("取り込める大きさ:") + "\n" + QStringLiteral("・32 × 32") +
-         "\n" + QStringLiteral("・32 × 32 より小さい画像（左上に置き、残りはそのままです）") +
+         "\n" +
+         QStringLiteral("・32 × 32 より小さい画像（選択範囲として置き、動かしてから確定します）") +
          "\n" +
          QStringLiteral(
              "・32 × 32 を整数倍に拡大した画像（64 × 64、96 × 96 … %1 × %1、"

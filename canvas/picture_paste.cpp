@@ -3,6 +3,7 @@
 #include "canvas/canvas_view.h"
 #include "canvas/colour_table.h"
 #include "canvas/history.h"
+#include "canvas/selection.h"
 
 namespace zantle {
 namespace {
@@ -31,10 +32,14 @@ std::optional<Picture> PictureFromBytes(const QByteArray& bytes) {
 }
 
 RgbaImage RgbaOfPicture(const Picture& picture) {
-  RgbaImage image{kSide, kSide, std::vector<std::uint32_t>(kPixels)};
-  for (int i = 0; i < kPixels; ++i) {
-    const Rgb colour = DisplayColour(picture[i]);
-    image.Pixels[i] = picture[i] == 0 ? colour : 0xFF000000u | colour;
+  return RgbaOfCodes({picture.begin(), picture.end()}, kSide, kSide);
+}
+
+RgbaImage RgbaOfCodes(const std::vector<ColourIndex>& codes, int width, int height) {
+  RgbaImage image{width, height, std::vector<std::uint32_t>(codes.size())};
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const Rgb colour = DisplayColour(codes[i]);
+    image.Pixels[i] = codes[i] == 0 ? colour : 0xFF000000u | colour;
   }
   return image;
 }
@@ -46,12 +51,20 @@ void PastePicture(AppState& state, Shell& shell, const Picture& picture) {
   shell.ShowStatus(QStringLiteral("貼り付けました。"));
 }
 
-bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QString& title) {
+bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QString& title,
+                Cell at) {
   const ImageCodes codes = MapImageToCodes(image);
   if (!codes.Usable()) {
     shell.ShowMessage(MessageIcon::Warning, title,
                       CanvasImageRefusalText(codes.Fit, image.Width, image.Height));
     return false;
+  }
+  const QString size = SizeText(image.Width, image.Height);
+  if (codes.Fit == ImageFit::Corner) {
+    PasteFloating(state, shell, codes.Codes, codes.Width, codes.Height, at);
+    shell.ShowStatus(
+        QStringLiteral("%1 の画像を置きました。動かしてEnterで確定、Escで取り消し。").arg(size));
+    return true;
   }
   PushUndo(state, shell);
   for (int y = 0; y < codes.Height; ++y) {
@@ -60,11 +73,7 @@ bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QSt
     }
   }
   RedrawCanvas(state, shell);
-  const QString size = SizeText(image.Width, image.Height);
-  if (codes.Fit == ImageFit::Corner) {
-    shell.ShowStatus(
-        QStringLiteral("%1 の画像を左上に取り込みました（残りはそのままです）。").arg(size));
-  } else if (codes.Scale > 1) {
+  if (codes.Scale > 1) {
     shell.ShowStatus(QStringLiteral("%1 の画像を %2 分の 1 に縮めて取り込みました。")
                          .arg(size)
                          .arg(codes.Scale));

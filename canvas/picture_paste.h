@@ -26,15 +26,19 @@ std::optional<Picture> PictureFromBytes(const QByteArray& bytes);
 // in the colour channels), every other code opaque in the colour the editor shows
 // for it (black for 14 and 15).
 RgbaImage RgbaOfPicture(const Picture& picture);
+// The same for `width` x `height` codes, x + width * y (a selection's).
+RgbaImage RgbaOfCodes(const std::vector<ColourIndex>& codes, int width, int height);
 
 // The whole canvas becomes `picture`, codes as they are.
 void PastePicture(AppState& state, Shell& shell, const Picture& picture);
 
 // Maps `image` onto the canvas (MapImageToCodes): a 32 x 32 picture or an
-// enlargement of one replaces the whole canvas, a smaller one the top-left corner
-// only. A picture of any other size is refused in a message box titled `title`
+// enlargement of one replaces the whole canvas (one undo step); a smaller one
+// floats as a selection with its corner on `at` (PasteFloating), to be moved and
+// committed. A picture of any other size is refused in a message box titled `title`
 // that says which sizes work, and nothing changes. The status bar says what was
 // taken. True when the canvas took the picture.
-bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QString& title);
+bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QString& title,
+                Cell at = {});
 
 }  // namespace zantle

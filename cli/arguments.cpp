@@ -27,6 +27,9 @@ constexpr CommandShape kCommands[] = {
     {"convert", CommandKind::Convert, 2, false, false, false, true},
     {"extract", CommandKind::Extract, 2, false, false},
     {"insert", CommandKind::Insert, 2, false, true},
+    // "adapter" and its action: DEVICE, then OUT or CARD.
+    {"adapter read", CommandKind::AdapterRead, 2, false, false, false, true},
+    {"adapter write", CommandKind::AdapterWrite, 2, false, true},
 };
 
 ParsedArguments Usage(const char* ja, const char* en, const QString& detail = {}) {
@@ -135,8 +138,15 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   }
 
   if (files.isEmpty()) return Usage("コマンドがありません", "no command given");
-  const QString name = files.takeFirst();
+  QString name = files.takeFirst();
   fileArguments.removeFirst();
+  if (name == "adapter") {
+    if (files.isEmpty()) {
+      return Usage("adapter の後に read か write を付けてください", "adapter needs read or write");
+    }
+    name += ' ' + files.takeFirst();
+    fileArguments.removeFirst();
+  }
   const CommandShape* shape = nullptr;
   for (const CommandShape& c : kCommands) {
     if (name == QLatin1String(c.Name)) shape = &c;
@@ -172,8 +182,16 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   }
   Request r;
   r.Kind = shape->Kind;
-  r.CardPath = files[0];
-  if (files.size() > 1) r.ImagePath = files[1];
+  if (r.Kind == CommandKind::AdapterRead) {
+    r.Device = files[0];
+    r.ImagePath = files[1];
+  } else if (r.Kind == CommandKind::AdapterWrite) {
+    r.Device = files[0];
+    r.CardPath = files[1];
+  } else {
+    r.CardPath = files[0];
+    if (files.size() > 1) r.ImagePath = files[1];
+  }
   r.Slot = slot;
   r.DryRun = dryRun;
   r.Nearest = nearest;
@@ -192,6 +210,8 @@ QString UsageText() {
       "  zantle-cli convert CARD OUT [--to raw|gme|vgs]\n"
       "  zantle-cli extract CARD OUT.mcs\n"
       "  zantle-cli insert CARD SAVE [--dry-run]\n"
+      "  zantle-cli adapter read DEVICE OUT [--to raw|gme|vgs]\n"
+      "  zantle-cli adapter write DEVICE CARD [--dry-run]\n"
       "  zantle-cli --help | --version\n"
       "\n"
       "CARD はメモリーカードイメージです。生のイメージ (.mcd, .mcr, .ps, .srm など)、\n"
@@ -240,11 +260,36 @@ QString UsageText() {
       "           ペイントデータを置き換えるか、なければ最初の空きブロックに入れます。\n"
       "           Puts the paint save of a single save (.mcs or raw save) into the card:\n"
       "           over the card's own paint save, or into its first free block.\n"
+      "  adapter read\n"
+      "           カードアダプターのメモリーカードを全部読み、OUT に書き出します (形式は\n"
+      "           convert と同じく拡張子か --to で決まります)。\n"
+      "           Reads the whole memory card in a card adapter into OUT, in the\n"
+      "           container chosen by OUT's extension or --to, as convert does.\n"
+      "  adapter write\n"
+      "           アダプターのカードを読み、CARD と違うフレームだけを書き込み、一つずつ\n"
+      "           読み返して確かめます。--dry-run なら書き込むフレームを表示するだけです。\n"
+      "           途中で止まったときは、同じコマンドをもう一度実行すると残りを書き込みます。\n"
+      "           Reads the card in the adapter, writes only the frames that differ from\n"
+      "           CARD and reads each one back to compare. With --dry-run it lists the\n"
+      "           frames it would write. A write cut short is finished by running the\n"
+      "           same command again.\n"
+      "           DEVICE: シリアルアダプター (MemCARDuino, PS1CardLink) のデバイス\n"
+      "           (/dev/ttyUSB0, /dev/ttyACM0 など) か、PS3 メモリーカードアダプターなら usb。\n"
+      "           DEVICE: the serial adapter's device (MemCARDuino, PS1CardLink:\n"
+      "           /dev/ttyUSB0, /dev/ttyACM0, ...) or usb for the PS3 memory card adaptor.\n"
+      "           権限がないとき: シリアルはユーザーを dialout グループに入れ、USB は\n"
+      "           Debian パッケージが入れる udev 規則を使います。\n"
+      "           Without permission: put the user in the dialout group (serial), or\n"
+      "           use the udev rule that the Debian package installs (USB).\n"
+      "\n"
+      "カードは一時ファイルと置き換えて書き込みます。ハードリンクの別名は元のカードのままです。\n"
+      "A card is written by replacing the file: a hard-linked other name keeps the old card.\n"
       "\n"
       "オプション / options:\n"
       "  --slot N    矢印スロット / arrow slot 0-7:\n"
       "              0 ←(1P)  1 ↓(1P)  2 ↑(1P)  3 →(1P)  4 ←(2P)  5 ↓(2P)  6 ↑(2P)  7 →(2P)\n"
-      "  --to KIND   convert の形式 / the container convert writes: raw, gme, vgs\n"
+      "  --to KIND   convert, adapter read の形式 / the container convert and adapter read\n"
+      "              write: raw, gme, vgs\n"
       "  --scale N   preview: 1 点を N x N 点で描きます / each pixel as N x N, 1-4\n"
       "  --dry-run   確認だけしてカードは書き換えません / check and report, write nothing\n"
       "  --nearest   import: 近い色に合わせて読みます / take each colour as the nearest\n"

@@ -12,19 +12,32 @@
 
 namespace zantle::cli {
 
-enum class CommandKind { Help, Version, Info, Export, Import, Preview, Convert, Extract, Insert };
+enum class CommandKind {
+  Help,
+  Version,
+  Info,
+  Export,
+  Import,
+  Preview,
+  Convert,
+  Extract,
+  Insert,
+  AdapterRead,
+  AdapterWrite,
+};
 
 struct Request {
   CommandKind Kind = CommandKind::Help;
-  QString CardPath;
+  QString CardPath;  // CARD; empty for adapter read
   // The second file: the PNG of export and import, the GIF of preview, OUT of
-  // convert and extract, SAVE of insert.
+  // convert, extract and adapter read, SAVE of insert.
   QString ImagePath;
   std::optional<int> Slot;          // export and import: one arrow slot 0-7; none: all eight
   bool DryRun = false;              // import, insert: check and report, write nothing
   bool Nearest = false;             // import: any colours, each taken as the nearest editor colour
-  std::optional<ContainerKind> To;  // convert: the container asked for by --to
+  std::optional<ContainerKind> To;  // convert, adapter read: the container asked for by --to
   int Scale = 1;                    // preview: each pixel as a Scale x Scale square, 1-4
+  QString Device;  // adapter read and write: a serial device path, or "usb" for the PS3 adaptor
 };
 
 struct ParsedArguments {

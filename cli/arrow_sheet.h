@@ -25,7 +25,8 @@ QList<QRgb> SheetColourTable();
 // An indexed (Format_Indexed8) image of `slot`, or of all eight when none.
 QImage ArrowsToSheet(const ArrowSet& arrows, std::optional<int> slot);
 
-// The image as PNG file bytes (colour type 3, the 16-entry table).
+// The image as PNG file bytes (colour type 3, the 16-entry table); empty when it
+// could not be encoded.
 QByteArray EncodeSheetPng(const QImage& sheet);
 
 // Reads PNG file bytes that `path` named and turns them into pictures: one when

@@ -53,7 +53,7 @@ std::vector<DirectoryEntry> ReadDirectory(const CardBytes& card) {
     const std::uint8_t* frame = card.data() + kFrameSize * f;
     DirectoryEntry e;
     e.Block = f;
-    e.State = frame[0] | frame[1] << 8 | frame[2] << 16 | std::uint32_t{frame[3]} << 24;
+    e.State = FrameState(card, f);
     if (e.State != kStateFree) e.Name = AsciiName(frame + kNameOffset);
     if (IsFirstBlock(e.State)) e.Title = SaveTitle(card, f);
     entries.push_back(e);
@@ -63,6 +63,8 @@ std::vector<DirectoryEntry> ReadDirectory(const CardBytes& card) {
 
 QString StateWord(std::uint32_t state) {
   switch (state) {
+    case kStateUnformatted:
+      return QStringLiteral("未フォーマット / unformatted");
     case kStateFirst:
       return QStringLiteral("使用中(先頭) / in use (first)");
     case kStateMiddle:

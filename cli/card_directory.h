@@ -17,15 +17,6 @@ struct DirectoryEntry {
   QString Title;            // the save title of a first block, empty otherwise
 };
 
-// Allocation states of a directory frame.
-inline constexpr std::uint32_t kStateFirst = 0x51;
-inline constexpr std::uint32_t kStateMiddle = 0x52;
-inline constexpr std::uint32_t kStateLast = 0x53;
-inline constexpr std::uint32_t kStateFree = 0xA0;
-inline constexpr std::uint32_t kStateDeletedFirst = 0xA1;
-inline constexpr std::uint32_t kStateDeletedMiddle = 0xA2;
-inline constexpr std::uint32_t kStateDeletedLast = 0xA3;
-
 // All fifteen entries, block 1 first. A free frame has no name and no title.
 std::vector<DirectoryEntry> ReadDirectory(const CardBytes& card);
 

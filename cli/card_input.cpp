@@ -40,18 +40,29 @@ std::optional<Failure> ReadCard(const QString& path, CardUse use, CardContainer&
   // A raw file is read up to the largest container; Longer then says nothing
   // about the card, the byte count does.
   const bool longer = read.Longer || read.BytesRead > size;
-  if (use == CardUse::Rewrite && (read.BytesRead != size || longer)) {
-    // Rewriting a shorter or longer file as one card would change bytes outside
-    // the arrows (or cut off the rest of a larger file).
-    const QString got = longer
-                            ? QStringLiteral("%1 バイトより長い / longer than %1 bytes").arg(size)
-                            : QStringLiteral("%1 bytes").arg(read.BytesRead);
-    return Failure{QStringLiteral("カードイメージの大きさが %1 バイトではありません").arg(size),
-                   QStringLiteral("not a %1-byte card image").arg(size), path + " (" + got + ")"};
-  }
-  if (use == CardUse::Listing && read.BytesRead < size) {
+  if (read.BytesRead < size) {
     return Failure{"カードイメージより短いファイルです", "shorter than a card image",
                    QStringLiteral("%1 (%2 / %3 bytes)").arg(path).arg(read.BytesRead).arg(size)};
+  }
+  if (use == CardUse::Rewrite && longer) {
+    // Writing the card back would cut off the rest of the file.
+    return Failure{
+        QStringLiteral("カードイメージの大きさが %1 バイトではありません").arg(size),
+        QStringLiteral("not a %1-byte card image").arg(size),
+        path + " (" + QStringLiteral("%1 バイトより長い / longer than %1 bytes").arg(size) + ")"};
+  }
+  if ((*buffer)[0] != 'M' || (*buffer)[1] != 'C') {
+    return Failure{"メモリーカードのイメージではありません (カードの先頭に MC がありません)",
+                   "not a memory card image (no \"MC\" where the card begins)",
+                   path + " (" + ContainerLabel(found.Kind) + ")"};
+  }
+  if (use == CardUse::Rewrite && !FactsOf(found.Kind).Writable) {
+    return Failure{
+        "PSP・Vita のカードには書き込めません "
+        "(本体の署名が合わなくなり、本体が読み込まなくなります)",
+        "a PSP/Vita card is not written: its signature would no longer match and the console "
+        "would refuse it",
+        path};
   }
   container = std::move(found);
   card = *buffer;
@@ -69,23 +80,6 @@ std::optional<Failure> LocatePaintSave(const CardBytes& card, const QString& pat
     return Failure{"ペイントデータが見つかりませんでした。", "no paint save on this card", path};
   }
   return std::nullopt;
-}
-
-std::optional<Failure> RequireCardImage(const CardBytes& card, const QString& path,
-                                        ContainerKind kind) {
-  if (card[0] == 'M' && card[1] == 'C') return std::nullopt;
-  return Failure{"メモリーカードのイメージではありません (カードの先頭に MC がありません)",
-                 "not a memory card image (no \"MC\" where the card begins)",
-                 path + " (" + ContainerLabel(kind) + ")"};
-}
-
-std::optional<Failure> RequireWritable(ContainerKind kind, const QString& path) {
-  if (FactsOf(kind).Writable) return std::nullopt;
-  return Failure{
-      "PSP・Vita のカードには書き込めません (本体の署名が合わなくなり、本体が読み込まなくなります)",
-      "a PSP/Vita card is not written: its signature would no longer match and the console "
-      "would refuse it",
-      path};
 }
 
 }  // namespace zantle::cli

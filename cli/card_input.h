@@ -12,15 +12,19 @@
 namespace zantle::cli {
 
 enum class CardUse {
-  ReadOnly,  // export, preview, extract: the card inside the file, zeros past a raw file's end
-  Listing,   // info, convert: the same, but a raw file shorter than a card is refused
-  Rewrite,   // import, insert: the file must be exactly one card in its container
+  Read,     // info, export, preview, convert, extract: the card inside the file
+  Rewrite,  // import, insert: the same, and the file must be exactly one card in its
+            // container, which must be one this program writes
 };
 
 // Reads the card at `path` into `container` and `card`; both are written only on
 // success. Only a regular file is read, and never more than the largest container
-// plus one byte. A file with a container's magic that is too short for it is
-// refused whatever the use.
+// plus one byte. Every command takes or refuses a card file by the same rule: a
+// file with a container's magic that is too short for it, a file shorter than a
+// card in its container, and a card that does not begin with "MC" (the header
+// frame of every card: the file is something else, or would be read at the wrong
+// offset) are refused. Rewrite refuses besides a longer file (writing it back as
+// one card would cut off the rest) and a PSP/Vita card.
 std::optional<Failure> ReadCard(const QString& path, CardUse use, CardContainer& container,
                                 CardBytes& card);
 // The same when the container does not matter.
@@ -28,15 +32,6 @@ std::optional<Failure> ReadCard(const QString& path, CardUse use, CardBytes& car
 
 // The paint save's block (1-15), or the failure "no paint save" naming `path`.
 std::optional<Failure> LocatePaintSave(const CardBytes& card, const QString& path, int& block);
-
-// The failure "no memory card image" when the card does not begin with "MC" (the
-// header frame of every card): the file is something else, or the container was
-// taken wrongly.
-std::optional<Failure> RequireCardImage(const CardBytes& card, const QString& path,
-                                        ContainerKind kind);
-
-// The refusal to write a PSP/Vita card, whose signature this program cannot make.
-std::optional<Failure> RequireWritable(ContainerKind kind, const QString& path);
 
 // "DexDrive (.gme)": the container's name and its extensions, for messages.
 QString ContainerLabel(ContainerKind kind);

@@ -15,6 +15,8 @@ int RunImport(const Request& request);
 int RunConvert(const Request& request);
 int RunExtract(const Request& request);
 int RunInsert(const Request& request);
+int RunAdapterRead(const Request& request);
+int RunAdapterWrite(const Request& request);
 // `appDir` is the folder of the palette files, ending in a separator.
 int RunPreview(const Request& request, const QString& appDir);
 

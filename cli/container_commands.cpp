@@ -16,26 +16,6 @@ int Report(const std::optional<Failure>& failure) {
   return kExitFailure;
 }
 
-// The container convert writes: --to, else OUT's extension.
-std::optional<Failure> TargetContainer(const Request& request, ContainerKind& kind) {
-  const std::optional<ContainerKind> named =
-      request.To ? request.To : ContainerOfName(request.ImagePath);
-  if (!named) {
-    return Failure{"書き出す形式がわかりません。--to raw, gme, vgs のどれかを付けてください",
-                   "cannot tell the container from OUT's name; give --to raw, gme or vgs",
-                   request.ImagePath};
-  }
-  if (!FactsOf(*named).Writable) {
-    return Failure{
-        "PSP・Vita の .vmp には書き出せません (本体の署名はこのプログラムでは作れません)",
-        "cannot write a PSP/Vita .vmp: its signature can only be made with the "
-        "console maker's key",
-        request.ImagePath};
-  }
-  kind = *named;
-  return std::nullopt;
-}
-
 }  // namespace
 
 // Writes the card in the container chosen by --to or OUT's extension: the same
@@ -44,9 +24,8 @@ int RunConvert(const Request& request) {
   auto card = std::make_unique<CardBytes>();
   CardContainer container;
   ContainerKind kind = ContainerKind::Raw;
-  std::optional<Failure> failure = TargetContainer(request, kind);
-  if (!failure) failure = ReadCard(request.CardPath, CardUse::Listing, container, *card);
-  if (!failure) failure = RequireCardImage(*card, request.CardPath, container.Kind);
+  std::optional<Failure> failure = TargetContainer(request.To, request.ImagePath, kind);
+  if (!failure) failure = ReadCard(request.CardPath, CardUse::Read, container, *card);
   if (!failure) {
     const QByteArray bytes = WrapCard(ConvertContainer(container, kind, *card), *card);
     failure = WriteOutputFile(request.ImagePath, bytes, request.CardPath);
@@ -65,7 +44,7 @@ int RunExtract(const Request& request) {
   }
   auto card = std::make_unique<CardBytes>();
   int block = 0;
-  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::ReadOnly, *card);
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Read, *card);
   if (!failure) failure = LocatePaintSave(*card, request.CardPath, block);
   if (!failure) {
     failure =
@@ -82,37 +61,28 @@ int RunInsert(const Request& request) {
   CardContainer container;
   PaintSave save;
   std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, container, *card);
-  if (!failure) failure = RequireWritable(container.Kind, request.CardPath);
-  if (!failure) failure = RequireCardImage(*card, request.CardPath, container.Kind);
   if (!failure) failure = ReadPaintSave(request.ImagePath, save);
-  std::optional<Placement> where;
-  if (!failure) {
-    where = PlacePaintSave(*card);
-    if (!where) {
-      failure = Failure{"カードに空きブロックがありません (削除済みのセーブは上書きしません)",
-                        "no free block on the card (a deleted save is never overwritten)",
-                        request.CardPath};
-    }
-  }
+  Placement where;
+  if (!failure) failure = PlacePaintSave(*card, request.CardPath, where);
   if (failure) return Report(failure);
 
   const QString plan =
-      where->Replaces ? QStringLiteral(
-                            "ブロック / block %1: カードのペイントデータを置き換えます / replaces "
-                            "the card's paint save\n")
-                            .arg(where->Block)
-                      : QStringLiteral(
-                            "ブロック / block %1: 空きブロックに新しく入れます / goes into this "
-                            "free block\n")
-                            .arg(where->Block);
+      where.Replaces ? QStringLiteral(
+                           "ブロック / block %1: カードのペイントデータを置き換えます / replaces "
+                           "the card's paint save\n")
+                           .arg(where.Block)
+                     : QStringLiteral(
+                           "ブロック / block %1: 空きブロックに新しく入れます / goes into this "
+                           "free block\n")
+                           .arg(where.Block);
   if (request.DryRun) {
     PrintOut(plan + QStringLiteral("確認のみ、カードは書き換えていません / dry run, card not "
                                    "written\n"));
     return kExitOk;
   }
   const QByteArray before = WrapCard(container, *card);
-  PutPaintSave(*card, *where, save);
-  NoteDirectoryChange(container, *card, where->Block, !where->Replaces);
+  PutPaintSave(*card, where, save);
+  NoteDirectoryChange(container, *card, where.Block, !where.Replaces);
   const QByteArray after = WrapCard(container, *card);
   if (after == before) return kExitOk;
   const WriteOutcome written = WriteContainerFile(request.CardPath, container, *card);

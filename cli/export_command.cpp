@@ -9,13 +9,15 @@ namespace zantle::cli {
 int RunExport(const Request& request) {
   CardBytes card;
   int block = 0;
-  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::ReadOnly, card);
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Read, card);
   if (!failure) failure = LocatePaintSave(card, request.CardPath, block);
   if (!failure) {
     ArrowSet arrows;
     DecodeArrows(card, block, arrows);
     const QByteArray png = EncodeSheetPng(ArrowsToSheet(arrows, request.Slot));
-    failure = WriteOutputFile(request.ImagePath, png, request.CardPath);
+    failure = png.isEmpty() ? Failure{"PNG 画像を作れません", "cannot encode the PNG picture",
+                                      request.ImagePath}
+                            : WriteOutputFile(request.ImagePath, png, request.CardPath);
   }
   if (failure) {
     PrintFailure(*failure);

@@ -79,7 +79,6 @@ int RunImport(const Request& request) {
   std::vector<Picture> pictures;
   ArrowSet arrows;
   std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, container, card);
-  if (!failure) failure = RequireWritable(container.Kind, request.CardPath);
   if (!failure) failure = LocatePaintSave(card, request.CardPath, block);
   if (!failure) failure = ReadPicture(request.ImagePath, png);
   if (!failure) {

@@ -12,8 +12,7 @@ namespace zantle::cli {
 int RunInfo(const Request& request) {
   CardBytes card;
   CardContainer container;
-  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Listing, container, card);
-  if (!failure) failure = RequireCardImage(card, request.CardPath, container.Kind);
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Read, container, card);
   if (failure) {
     PrintFailure(*failure);
     return kExitFailure;

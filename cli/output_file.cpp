@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "cli/input_file.h"
+#include "core/card_container.h"
 
 namespace zantle::cli {
 namespace {
@@ -61,6 +62,11 @@ Failure WriteFailure(const QString& path, const FileError& error, WrittenFile wh
       return {"書き出し先のフォルダに書き込めません", "the output's folder is not writable",
               path + " (" + SystemReason(error) + ")"};
     case FileFault::NoSpace:
+      if (error.NewFile) {
+        return {"ディスクの空きが足りません。ファイルは作られていません",
+                "no space left on the device; no file was made",
+                path + " (" + SystemReason(error) + ")"};
+      }
       return {"ディスクの空きが足りません。元のファイルはそのままです",
               "no space left on the device; the old file is kept",
               path + " (" + SystemReason(error) + ")"};
@@ -84,6 +90,24 @@ std::optional<Failure> WriteOutputFile(const QString& path, const QByteArray& by
   }
   const FileError error = ReplaceFile(path, bytes);
   if (error.Failed()) return WriteFailure(path, error);
+  return std::nullopt;
+}
+
+std::optional<Failure> TargetContainer(std::optional<ContainerKind> to, const QString& out,
+                                       ContainerKind& kind) {
+  const std::optional<ContainerKind> named = to ? to : ContainerOfName(out);
+  if (!named) {
+    return Failure{"書き出す形式がわかりません。--to raw, gme, vgs のどれかを付けてください",
+                   "cannot tell the container from OUT's name; give --to raw, gme or vgs", out};
+  }
+  if (!FactsOf(*named).Writable) {
+    return Failure{
+        "PSP・Vita の .vmp には書き出せません (本体の署名はこのプログラムでは作れません)",
+        "cannot write a PSP/Vita .vmp: its signature can only be made with the "
+        "console maker's key",
+        out};
+  }
+  kind = *named;
   return std::nullopt;
 }
 

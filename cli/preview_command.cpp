@@ -13,7 +13,7 @@ int RunPreview(const Request& request, const QString& appDir) {
   auto state = std::make_unique<AppState>();
   state->AppDir = appDir;
   int block = 0;
-  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::ReadOnly, state->CardImage);
+  std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Read, state->CardImage);
   if (!failure) failure = LocatePaintSave(state->CardImage, request.CardPath, block);
   QString paletteError;
   if (!failure && !LoadPalettes(*state, &paletteError)) {

@@ -31,6 +31,10 @@ int Run(const QList<QByteArray>& args, const QString& appDir) {
       return RunExtract(request);
     case CommandKind::Insert:
       return RunInsert(request);
+    case CommandKind::AdapterRead:
+      return RunAdapterRead(request);
+    case CommandKind::AdapterWrite:
+      return RunAdapterWrite(request);
   }
   return kExitUsage;
 }

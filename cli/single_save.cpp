@@ -7,6 +7,7 @@
 
 #include "cli/card_directory.h"
 #include "cli/input_file.h"
+#include "core/card_container.h"
 
 namespace zantle::cli {
 namespace {
@@ -15,11 +16,6 @@ constexpr int kSaveBlocks = 15;
 constexpr int kMaxSaveFile = kFrameSize + kSaveBlocks * kBlockSize;
 constexpr int kNameOffset = 10;
 constexpr char kRegion[] = "BI";  // the paint save's region: Japan
-
-std::uint32_t FrameState(const CardBytes& card, int frame) {
-  const std::uint8_t* f = card.data() + kFrameSize * frame;
-  return f[0] | f[1] << 8 | f[2] << 16 | std::uint32_t{f[3]} << 24;
-}
 
 // The file name's extension, lower case; empty when it has none.
 QString Suffix(const QString& path) {
@@ -31,6 +27,15 @@ QString Suffix(const QString& path) {
 Failure NotPaintSave(const QString& path, const QString& what) {
   return {"ペイントデータのセーブではありません", "not the paint save",
           QStringLiteral("%1 (%2)").arg(path, what)};
+}
+
+// A whole card file: a container of at least its size (raw included) whose card
+// begins with "MC", the header frame no single save starts with.
+bool IsWholeCard(const QByteArray& bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  const ContainerKind kind = DetectContainer(data, bytes.size());
+  const int at = FactsOf(kind).HeaderSize;
+  return bytes.size() >= ContainerFileSize(kind) && bytes.mid(at, 2) == "MC";
 }
 
 bool NamesPaintSave(const QByteArray& name) {
@@ -63,8 +68,18 @@ std::optional<Failure> ReadPaintSave(const QString& path, PaintSave& save) {
   FileError error = OpenRegularFile(path, file);
   QByteArray bytes;
   bool longer = false;
-  if (!error.Failed()) error = ReadAtMost(file, kMaxSaveFile, bytes, longer);
+  if (!error.Failed()) error = ReadAtMost(file, kLargestContainerSize, bytes, longer);
   if (error.Failed()) return ReadFailure(path, error);
+  if (IsWholeCard(bytes)) {
+    return Failure{
+        "単体セーブではなく、カード全体のイメージです (ペイントデータは extract "
+        "で取り出せます)",
+        "a whole memory card image, not a single save (take the paint save out of "
+        "it with extract)",
+        path};
+  }
+  // Past the largest single save, only that it is too long matters.
+  longer = longer || bytes.size() > kMaxSaveFile;
 
   const qsizetype size = bytes.size();
   const bool mcs = size % kBlockSize == kFrameSize;
@@ -72,7 +87,8 @@ std::optional<Failure> ReadPaintSave(const QString& path, PaintSave& save) {
   if (longer || (size % kBlockSize != 0 && !mcs) || blocks < 1) {
     return Failure{"単体セーブではありません (.mcs か生のセーブの大きさではありません)",
                    "not a single save (neither an .mcs nor a raw save by its size)",
-                   QStringLiteral("%1 (%2 bytes)").arg(path).arg(longer ? kMaxSaveFile + 1 : size)};
+                   longer ? QStringLiteral("%1 (> %2 bytes)").arg(path).arg(kMaxSaveFile)
+                          : QStringLiteral("%1 (%2 bytes)").arg(path).arg(size)};
   }
   if (blocks != 1) {
     return Failure{"セーブが 1 ブロックではありません", "the save is not one block",
@@ -94,13 +110,33 @@ std::optional<Failure> ReadPaintSave(const QString& path, PaintSave& save) {
   return std::nullopt;
 }
 
-std::optional<Placement> PlacePaintSave(const CardBytes& card) {
+std::optional<Failure> PlacePaintSave(const CardBytes& card, const QString& path,
+                                      Placement& where) {
   const int own = FindPaintSave(card, kPaintSignature);
-  if (own >= 1) return Placement{own, true};
-  for (int frame = 1; frame <= kSaveBlocks; ++frame) {
-    if (FrameState(card, frame) == kStateFree) return Placement{frame, false};
+  if (own >= 1) {
+    where = {own, true};
+    return std::nullopt;
   }
-  return std::nullopt;
+  int unformatted = 0;
+  for (int frame = 1; frame <= kSaveBlocks; ++frame) {
+    const std::uint32_t state = FrameState(card, frame);
+    if (state == kStateFree) {
+      where = {frame, false};
+      return std::nullopt;
+    }
+    unformatted += state == kStateUnformatted;
+  }
+  if (unformatted > 0) {
+    return Failure{QStringLiteral("カードの %1 ブロックがフォーマットされていません (ディレクトリの"
+                                  "状態が 0x00)。カードをフォーマットしてから入れてください")
+                       .arg(unformatted),
+                   QStringLiteral("%1 blocks of the card are unformatted (directory state 0x00); "
+                                  "format the card first")
+                       .arg(unformatted),
+                   path};
+  }
+  return Failure{"カードに空きブロックがありません (削除済みのセーブは上書きしません)",
+                 "no free block on the card (a deleted save is never overwritten)", path};
 }
 
 void PutPaintSave(CardBytes& card, const Placement& where, const PaintSave& save) {

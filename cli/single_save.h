@@ -27,20 +27,22 @@ struct PaintSave {
   QByteArray Block;
 };
 
-// Reads the single save at `path` (at most one byte more than the largest a card
-// can hold) and checks that it is the paint save: an ".mcs" of one block whose
+// Reads the single save at `path` (at most as much as the largest card file and
+// one byte) and checks that it is the paint save: an ".mcs" of one block whose
 // directory frame names it, or a raw save of one block named after it; either
-// starting with "SC". Refuses anything else with a reason.
+// starting with "SC". Refuses anything else with a reason; a whole card file given
+// in its place is named as one, with the command that takes a save out of it.
 std::optional<Failure> ReadPaintSave(const QString& path, PaintSave& save);
 
 // Where a paint save goes on `card`: its own paint save's block (replaced, its
 // directory frame kept), else the first block whose directory frame says free.
-// Deleted saves are never overwritten. Nothing when the card has no such block.
+// Deleted saves and unformatted blocks (state 0x00) are never written. The failure
+// says why when the card has no such block.
 struct Placement {
   int Block = 0;
   bool Replaces = false;  // over the card's own paint save
 };
-std::optional<Placement> PlacePaintSave(const CardBytes& card);
+std::optional<Failure> PlacePaintSave(const CardBytes& card, const QString& path, Placement& where);
 
 // Puts `save` into `card` at `where`. A new save gets a new directory frame in
 // block 0: state 0x51, size 0x2000, next 0xFFFF, the name "BISLPM-86252paint", the

@@ -11,13 +11,13 @@
 # each other.
 set(ZANTLE_LEVELS
   core=0
-  canvas=1 preview=1
+  canvas=1 preview=1 adapter=1
   arrows=2
   editor=3
   ui=4
   app=5 cli=5
   tools=6)
-set(ZANTLE_MODEL_FOLDERS core canvas preview arrows editor)
+set(ZANTLE_MODEL_FOLDERS core canvas preview adapter arrows editor)
 
 function(_zantle_level folder out)
   set(level "")

@@ -70,7 +70,9 @@ ContainerKind DetectContainer(const std::uint8_t* bytes, qint64 size) {
     if (HasMagic(kind, bytes, size)) return kind;
   }
   // Damaged magic: the exact size, and the card's own "MC" where the image starts.
-  for (const ContainerKind kind : {ContainerKind::DexDrive, ContainerKind::Vgs}) {
+  // A PSP/Vita file so taken stays read-only like any other.
+  for (const ContainerKind kind :
+       {ContainerKind::DexDrive, ContainerKind::Vgs, ContainerKind::PspVita}) {
     if (size == ContainerFileSize(kind) && Has(bytes, size, FactsOf(kind).HeaderSize, "MC", 2)) {
       return kind;
     }

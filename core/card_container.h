@@ -60,9 +60,9 @@ constexpr int ContainerFileSize(ContainerKind kind) {
 
 // The container that `bytes` are: a file's first bytes, `size` of them (at most
 // kContainerReadLimit are needed; a count of kContainerReadLimit stands for any
-// longer file). A container's magic decides; without it a DexDrive or VGS file of
-// exactly its size with "MC" where its image starts is taken as one (files in the
-// wild carry damaged magic); everything else is raw.
+// longer file). A container's magic decides; without it a DexDrive, VGS or PSP/Vita
+// file of exactly its size with "MC" where its image starts is taken as one (files
+// in the wild carry damaged magic); everything else is raw.
 ContainerKind DetectContainer(const std::uint8_t* bytes, qint64 size);
 
 struct UnwrapOutcome {

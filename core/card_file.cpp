@@ -47,7 +47,10 @@ QString WriteReason(const FileError& error) {
           "保存先のフォルダーに書き込めません（保存は、同じフォルダーに作った新しいファイルと"
           "置き換えて行います）。\n［名前を付けて保存］で、書き込めるフォルダーを選んでください。");
     case FileFault::NoSpace:
-      return QStringLiteral("ディスクの空き容量が足りません。元のファイルはそのまま残っています。");
+      return error.NewFile
+                 ? QStringLiteral("ディスクの空き容量が足りません。ファイルは作られていません。")
+                 : QStringLiteral(
+                       "ディスクの空き容量が足りません。元のファイルはそのまま残っています。");
     default:
       return QStringLiteral(
           "ファイルを保存できませんでした。ディスクの空き容量と書き込み権限を確認してください。");

@@ -14,11 +14,19 @@ bool IsSaveBlock(int block) {
 
 }  // namespace
 
+std::uint32_t FrameState(const CardBytes& card, int frame) {
+  const std::uint8_t* f = card.data() + kFrameSize * frame;
+  return f[0] | f[1] << 8 | f[2] << 16 | std::uint32_t{f[3]} << 24;
+}
+
 int FindPaintSave(const CardBytes& card, const Signature& signature) {
   int result = -1;
   for (int frame = 1; frame <= 15; ++frame) {
     const auto name = card.begin() + kFrameSize * frame + 12;
-    if (std::equal(signature.begin(), signature.end(), name)) result = frame;
+    if (FrameState(card, frame) == kStateFirst &&
+        std::equal(signature.begin(), signature.end(), name)) {
+      result = frame;
+    }
   }
   return result;
 }

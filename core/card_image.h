@@ -15,8 +15,27 @@ namespace zantle {
 
 using CardBytes = std::array<std::uint8_t, kCardSize>;
 
-// The block (1-15) whose directory frame carries the signature at offsets 12-26;
-// the highest such frame wins. -1 when none does. Frame 0 is never examined.
+// Allocation states of a directory frame (its bytes 0-3, little-endian). A save's
+// first block is the only frame that is its entry; a deleted save keeps its name
+// and its bytes (a card manager can restore it), and the middle and last frames
+// may still hold a name left from an earlier save. Some emulators leave unused
+// frames all zero: such a frame is unformatted, neither free nor in use.
+inline constexpr std::uint32_t kStateUnformatted = 0x00;
+inline constexpr std::uint32_t kStateFirst = 0x51;
+inline constexpr std::uint32_t kStateMiddle = 0x52;
+inline constexpr std::uint32_t kStateLast = 0x53;
+inline constexpr std::uint32_t kStateFree = 0xA0;
+inline constexpr std::uint32_t kStateDeletedFirst = 0xA1;
+inline constexpr std::uint32_t kStateDeletedMiddle = 0xA2;
+inline constexpr std::uint32_t kStateDeletedLast = 0xA3;
+
+// The allocation state of directory frame `frame` (0-15).
+std::uint32_t FrameState(const CardBytes& card, int frame);
+
+// The block (1-15) whose directory frame is in use as the first block of a save
+// (state 0x51) and carries the signature at offsets 12-26; the highest such frame
+// wins. -1 when none does. Frame 0 is never examined; a deleted save and a middle
+// or last frame are never the paint save, whatever name they carry.
 int FindPaintSave(const CardBytes& card, const Signature& signature);
 int FindPaintSave(const AppState& state);
 

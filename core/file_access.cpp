@@ -160,7 +160,9 @@ FileError ReplaceFile(const QString& path, const QByteArray& bytes) {
     if (error == EACCES || error == EPERM || error == EROFS) {
       return Fault(FileFault::FolderLocked, error);
     }
-    return FromErrno(error, FileFault::WriteFailed);
+    FileError failed = FromErrno(error, FileFault::WriteFailed);
+    failed.NewFile = !replacing;
+    return failed;
   }
   bool ok = true;
   if (replacing) {
@@ -193,7 +195,9 @@ FileError ReplaceFile(const QString& path, const QByteArray& bytes) {
   }
   if (!ok) {
     ::unlink(temporary.constData());
-    return FromErrno(error, FileFault::WriteFailed);
+    FileError failed = FromErrno(error, FileFault::WriteFailed);
+    failed.NewFile = !replacing;
+    return failed;
   }
   // The rename itself reaches the disk with the folder. The new file is in place
   // already, so a folder that cannot be synced is not a failed write.

@@ -26,7 +26,8 @@ enum class FileFault {
 
 struct FileError {
   FileFault Fault = FileFault::None;
-  int SystemError = 0;  // errno of the failing call, 0 when the program itself refused
+  int SystemError = 0;   // errno of the failing call, 0 when the program itself refused
+  bool NewFile = false;  // a failed write made a new file: no old one stood at the path
   bool Failed() const { return Fault != FileFault::None; }
 };
 

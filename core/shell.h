@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "core/container.h"
@@ -101,6 +102,21 @@ class Shell {
   // Toolbox button 11: render the preview, hide the main window, show the preview
   // window (the window layer owns both windows).
   virtual void OpenPreview() = 0;
+
+  // Told (done, total) as work goes on; answers false once the user asked to stop.
+  using Progress = std::function<bool(int done, int total)>;
+  // Runs `work` off the user-interface thread while a modal progress box titled
+  // `label` shows how far it got and offers to stop it; returns when `work` has
+  // ended. `work` touches no state of the model. By default it runs here, to its
+  // end (the recorder of the tests keeps that).
+  virtual void RunInBackground(const QString& label,
+                               const std::function<void(const Progress&)>& work) {
+    (void)label;
+    work([](int, int) { return true; });
+  }
+  // The card adapter to open: a serial device path or "usb"; nothing when
+  // cancelled (and by default).
+  virtual std::optional<QString> ChooseAdapter() { return std::nullopt; }
 };
 
 }  // namespace zantle

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "core/container.h"
 
@@ -111,6 +112,31 @@ enum Tool : int {
   kToolRotateRight = 14,
 };
 inline constexpr int kToolCount = 15;
+// The rectangular selection: chosen from the Edit menu or with its key, it has no
+// toolbox button, so it lies beyond the toolbox's numbers.
+inline constexpr int kToolSelect = 15;
+
+// A rectangle of canvas cells chosen with the selection tool. Its pixels are lifted
+// off the canvas ("floating") while they are moved or after a paste: the canvas
+// then shows Under with Pixels laid over it at (X, Y), and the history is left
+// alone until the selection is committed (one undo step back to Before) or
+// cancelled (the canvas becomes Before again). The rectangle always lies wholly
+// inside the canvas.
+struct CanvasSelection {
+  enum class Drag { None, Framing, Moving };
+  bool Active = false;
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Floating = false;
+  std::vector<ColourIndex> Pixels;  // while Floating: Width x Height codes, x + Width * y
+  Picture Under{};                  // while Floating: the canvas without them
+  Picture Before{};                 // while Floating: the canvas before the lift or paste
+  Drag Dragging = Drag::None;
+  // Framing: the cell the drag started on; Moving: the grabbed cell's offset from (X, Y).
+  Cell Grab;
+};
 
 struct AppState {
   // Document (card image and its paint save).
@@ -132,6 +158,11 @@ struct AppState {
   // file) or wrote it; 0 after a new paint. A file that now has another size was
   // changed by another program even where its card reads the same.
   qint64 LastFileSize = 0;
+  // The card adapter the document was read from (a serial device or "usb") and
+  // its name for the caption; empty for a file. A plain save of an untitled
+  // document with an adapter writes back to the adapter.
+  QString AdapterDevice;
+  QString AdapterName;
   bool Dirty = false;  // set only by a SET, cleared only by a save
   // The main window's caption as the document store last set it (a cancelled Save
   // As leaves it naming the former file while CurrentPath is empty).
@@ -172,6 +203,10 @@ struct AppState {
   bool GestureRainbow = false;
   ColourIndex RainbowNext = 5;
   int RainbowStep = 1;
+  // The redo side as it was before the gesture's press emptied it, so that a
+  // gesture cancelled with Esc leaves the history as it found it.
+  std::deque<Snapshot> RedoBeforeGesture;
+  CanvasSelection Selection;
 
   // Undo and redo history, oldest first; the top is the last element.
   std::deque<Snapshot> UndoStack;

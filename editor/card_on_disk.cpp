@@ -74,16 +74,17 @@ CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path) {
   const int block = FindPaintSave(state.CardImage, state.PaintSignature);
   const int onDisk = FindPaintSave(*card, state.PaintSignature);
   if (block == -1) return Conflict(QString());  // the document has nothing to merge
-  if (onDisk == -1) return Conflict(QStringLiteral("ペイントデータがなくなっています。"));
-  if (onDisk != block) {
+  if (onDisk != -1 && onDisk != block) {
     return Conflict(
         QStringLiteral("ペイントデータの場所がブロック %1 からブロック %2 に変わっています。")
             .arg(block)
             .arg(onDisk));
   }
+  // A deleted save keeps its name: told apart from one that is gone.
   if (!SameFrameBytes(*card, state.CardImage, block, 0, kStateBytes)) {
     return Conflict(QStringLiteral("ペイントデータが削除されたか、書き換えられています。"));
   }
+  if (onDisk == -1) return Conflict(QStringLiteral("ペイントデータがなくなっています。"));
   if (!SameFrameBytes(*card, state.CardImage, block, kNameOffset, kNameBytes)) {
     return Conflict(QStringLiteral("ペイントデータの名前が変わっています。"));
   }

@@ -1,6 +1,7 @@
 #include "editor/commands.h"
 
 #include "canvas/canvas_changes.h"
+#include "canvas/selection.h"
 #include "editor/document_store.h"
 #include "editor/image_files.h"
 
@@ -36,6 +37,8 @@ bool AskDiscardCanvas(AppState& state, Shell& shell) {
 }
 
 bool AskUnsavedWork(AppState& state, Shell& shell) {
+  // A floating selection is put down first: what is asked about is the canvas as shown.
+  CommitSelection(state, shell);
   return AskDiscardCanvas(state, shell) && AskSaveChanges(state, shell);
 }
 
@@ -52,13 +55,16 @@ void CommandOpen(AppState& state, Shell& shell) {
 }
 
 void CommandSave(AppState& state, Shell& shell) {
+  CommitSelection(state, shell);
   SavePaint(state, shell);
 }
 
 void CommandSaveAs(AppState& state, Shell& shell) {
+  CommitSelection(state, shell);
   // The caption keeps naming the former file when the dialog is cancelled; the
   // document is untitled from then on, so the next Save asks for a name too.
   state.CurrentPath.clear();
+  state.AdapterDevice.clear();  // Save As writes a file, also for a card from an adapter
   SavePaint(state, shell);
 }
 

@@ -17,6 +17,7 @@
 #include "core/card_image.h"
 #include "core/file_access.h"
 #include "core/native_path.h"
+#include "editor/adapter_document.h"
 #include "editor/card_on_disk.h"
 #include "editor/commands.h"
 #include "editor/recovery_offer.h"
@@ -149,6 +150,28 @@ Question ChangedCardQuestion(const QString& path, const QString& why) {
   question.WithCancel = true;
   question.Default = Answer::Cancel;
   question.YesText = QStringLiteral("上書き保存(&O)");
+  question.NoText = QStringLiteral("別の名前で保存(&A)");
+  return question;
+}
+
+// The question before a save over the document's own file when that file holds
+// more than the card in its container (two cards' worth, a byte too many): the
+// save would write the container alone and drop the rest. Cancel, the default,
+// writes nothing.
+Question ShorteningQuestion(const QString& path, qint64 fileSize, qint64 containerSize) {
+  Question question;
+  question.Title = QStringLiteral("ファイルの大きさ");
+  question.Text = QStringLiteral(
+                      "「%1」は %2 バイトのファイルで、\n"
+                      "カード 1 枚分（%3 バイト）より長くなっています。\n"
+                      "上書き保存すると、カードの後ろの %4 バイトは失われます。")
+                      .arg(NativePath(path))
+                      .arg(fileSize)
+                      .arg(containerSize)
+                      .arg(fileSize - containerSize);
+  question.WithCancel = true;
+  question.Default = Answer::Cancel;
+  question.YesText = QStringLiteral("カード部分だけを保存する(&T)");
   question.NoText = QStringLiteral("別の名前で保存(&A)");
   return question;
 }
@@ -347,6 +370,7 @@ bool NewPaint(AppState& state, Shell& shell) {
   state.CurrentPath.clear();
   state.LastFilePath.clear();
   state.LastFileSize = 0;
+  state.AdapterDevice.clear();
   return true;
 }
 
@@ -355,6 +379,9 @@ void LoadPaintFile(AppState& state, Shell& shell, const QString& path) {
 }
 
 SaveResult SavePaint(AppState& state, Shell& shell) {
+  if (state.CurrentPath.isEmpty() && !state.AdapterDevice.isEmpty()) {
+    return SaveToAdapter(state, shell);
+  }
   QString target = state.CurrentPath;
   // A signed card is never written back: the save goes to a file of another
   // container, chosen in the dialog.
@@ -393,6 +420,19 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
 
     // The document's own file: another program may have rewritten it since.
     CardOnDisk disk = ExamineCardOnDisk(state, target);
+
+    // A save never drops bytes of the file without asking (a file that another
+    // program changed beyond a merge is asked about below, as a whole).
+    const qint64 onDisk = QFileInfo(target).size();
+    const qint64 whole = ContainerFileSize(state.Container.Kind);
+    if (disk.Verdict != CardOnDisk::Verdict::Conflict && onDisk > whole) {
+      const Answer answer = shell.Ask(ShorteningQuestion(target, onDisk, whole));
+      if (answer == Answer::Cancel) return SaveResult::Cancelled;
+      if (answer == Answer::No) {
+        target.clear();  // another name, through the save dialog
+        continue;
+      }
+    }
     if (disk.Verdict == CardOnDisk::Verdict::Unchanged) break;
     if (disk.Verdict == CardOnDisk::Verdict::Mergeable) {
       // Only the arrows go into the file as it is now, merged slot by slot; the

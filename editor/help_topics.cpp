@@ -1,11 +1,11 @@
 #include "editor/help_topics.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "core/file_access.h"
 #include "core/native_path.h"
 
 namespace zantle {
@@ -54,17 +54,20 @@ QString HelpFilePath(const QString& appDir) {
 
 bool ReadHelpFile(const QString& path, QString* html, QString* error) {
   const QString shown = NativePath(path);
-  const QFileInfo info(path);
-  if (!info.exists()) {
+  QFile file;
+  QByteArray bytes;
+  bool longer = false;
+  FileError fault = OpenRegularFile(path, file);
+  if (!fault.Failed()) fault = ReadAtMost(file, kLargestHelpFile, bytes, longer);
+  if (fault.Fault == FileFault::Missing) {
     if (error) *error = QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(shown);
     return false;
   }
-  QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+  if (fault.Failed() || longer) {
     if (error) *error = QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown);
     return false;
   }
-  *html = QString::fromUtf8(file.readAll());
+  *html = QString::fromUtf8(bytes);
   return true;
 }
 

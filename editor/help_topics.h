@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 namespace zantle {
 
@@ -18,8 +19,13 @@ struct HelpTopic {
 // The help document's path: `appDir` (ending in a separator) + "Zantle.html".
 QString HelpFilePath(const QString& appDir);
 
-// Reads the help document at `path` as UTF-8. False when it is missing or cannot be
-// read; `error` (when given) then says so in Japanese, naming the file.
+// The longest help document read: many times the one the program ships.
+inline constexpr qint64 kLargestHelpFile = 4 * 1024 * 1024;
+
+// Reads the help document at `path` as UTF-8: only a regular file (a pipe or a
+// device is refused without waiting on it), at most kLargestHelpFile bytes (a
+// longer file is refused). False when it is missing or cannot be read; `error`
+// (when given) then says so in Japanese, naming the file.
 bool ReadHelpFile(const QString& path, QString* html, QString* error);
 
 // The text a reader sees in a piece of HTML, on one line: tags removed (block tags

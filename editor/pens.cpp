@@ -41,4 +41,15 @@ void SwapPens(AppState& state, Shell& shell) {
   shell.ShowStatus(QStringLiteral("左右のボタンの色を入れ替えました。"));
 }
 
+void StepPen(AppState& state, Shell& shell, int pen, int step) {
+  if (pen != 0 && pen != 1) return;
+  constexpr int kPenCodes = 14;  // 0-13, the codes of the palette
+  const int code = state.PenColours[pen] < kPenCodes ? state.PenColours[pen] : 0;
+  state.PenColours[pen] =
+      static_cast<ColourIndex>(((code + step) % kPenCodes + kPenCodes) % kPenCodes);
+  shell.ShowPenColour(pen);
+  shell.ShowStatus(
+      QStringLiteral("%1の色: %2").arg(PenName(pen), ColourHelpText(state.PenColours[pen])));
+}
+
 }  // namespace zantle

@@ -1,5 +1,6 @@
 // The two pens beyond the palette: taking a pen's code from the canvas (Ctrl and a
-// press on the zoomed view) and swapping the left and right pens (the X key).
+// press on the zoomed view), swapping the left and right pens (the X key) and
+// stepping a pen through the codes from the keyboard.
 #pragma once
 
 #include "core/shell.h"
@@ -19,5 +20,10 @@ bool PickPenColour(AppState& state, Shell& shell, Cell cell, unsigned button);
 // The left and right pens change places; both swatches show their new codes and
 // the status bar says so.
 void SwapPens(AppState& state, Shell& shell);
+
+// [ and ] (the left pen, `pen` 0) and Ctrl with them (the right pen, 1): the pen
+// takes the code `step` places on among 0-13, wrapping round at either end; its
+// swatch shows it and the status bar names the colour.
+void StepPen(AppState& state, Shell& shell, int pen, int step);
 
 }  // namespace zantle

@@ -13,6 +13,8 @@
 
 #include "canvas/picture_paste.h"
 #include "core/card_container.h"
+#include "core/card_file.h"
+#include "core/file_access.h"
 
 namespace zantle {
 
@@ -29,9 +31,6 @@ constexpr quint32 kFirstVersion = 1;
 constexpr auto kHash = QCryptographicHash::Sha256;
 constexpr int kHashSize = 32;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
-// The largest payload a recovery file can have: the card, the pictures and two
-// paths with captions. Anything claiming more is damaged.
-constexpr quint32 kMaxPayload = 4 * 1024 * 1024;
 
 const QString kRecoverySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
@@ -107,7 +106,7 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
     reason = QStringLiteral("この版の Zantle では読めない形式です。");
     return false;
   }
-  if (payloadSize > kMaxPayload) {
+  if (payloadSize > kMaxRecoveryPayload) {
     reason = damaged;
     return false;
   }
@@ -123,6 +122,10 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   doc.Container = {};
   doc.LastFilePath.clear();
   if (version >= 2) in >> kind >> doc.Container.Header >> doc.LastFilePath;
+  // Files of version 1 knew no other file than the document's own: it is the file
+  // the document was read from, so that the first save after a restore still sees
+  // what another program changed in it since.
+  if (version < 2) doc.LastFilePath = doc.CurrentPath;
   const bool knownKind =
       kind >= qint32(ContainerKind::Raw) && kind <= qint32(ContainerKind::PspVita);
   if (knownKind) doc.Container.Kind = ContainerKind(kind);
@@ -143,6 +146,24 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   doc.Written = QDateTime::fromMSecsSinceEpoch(written, Qt::UTC);
   doc.CurrentArrow = currentArrow;
   return true;
+}
+
+bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reason) {
+  QFile file;
+  QByteArray bytes;
+  bool longer = false;
+  FileError error = OpenRegularFile(path, file);
+  if (!error.Failed()) error = ReadAtMost(file, kLargestRecoveryFile, bytes, longer);
+  if (error.Failed()) {
+    reason = ReadReason(error);
+    return false;
+  }
+  if (longer) {
+    reason = QStringLiteral("ファイルが大きすぎます（復元用ファイルは %1 バイトまでです）。")
+                 .arg(kLargestRecoveryFile);
+    return false;
+  }
+  return ReadRecoveryBytes(bytes, doc, reason);
 }
 
 LeftRecovery::LeftRecovery(QString file, std::unique_ptr<QLockFile> lock)
@@ -238,7 +259,9 @@ QStringList RecoveryFolder::RecoveryFiles() const {
   if (!dir.exists()) return {};
   QStringList files;
   for (const QFileInfo& info :
-       dir.entryInfoList({QChar('*') + kRecoverySuffix}, QDir::Files, QDir::Time)) {
+       // System: a link to a device or a pipe under a recovery file's name is listed
+       // too, so that it is refused and set aside rather than left for every start.
+       dir.entryInfoList({QChar('*') + kRecoverySuffix}, QDir::Files | QDir::System, QDir::Time)) {
     files << info.absoluteFilePath();
   }
   return files;

@@ -45,10 +45,22 @@ QByteArray RecoveryPayload(const AppState& state);
 // all of it, so that a file cut short or changed on disk is recognised.
 QByteArray RecoveryFileBytes(const QByteArray& payload, const QDateTime& written);
 
+// The largest payload a recovery file can hold (the card, the pictures, paths and
+// captions come to well under a tenth of it), and so the largest recovery file: the
+// 16-byte magic, version, time and payload size, the payload and the checksum.
+inline constexpr qint64 kMaxRecoveryPayload = 4 * 1024 * 1024;
+inline constexpr qint64 kLargestRecoveryFile = 16 + 4 + 8 + 4 + kMaxRecoveryPayload + 32;
+
 // Takes a recovery file's bytes apart. False, with a Japanese reason, for bytes
 // that are not a whole, intact recovery file of this program; `doc` is then
 // unspecified.
 bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString& reason);
+
+// Reads the recovery file at `path` and takes it apart. Only a regular file is
+// opened (a device, a pipe or a link to one is refused unread), and no more than
+// kLargestRecoveryFile bytes and one are read: a larger file is refused at once.
+// False, with a Japanese reason, like ReadRecoveryBytes.
+bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reason);
 
 // A recovery file left by an editor that is no longer running, with its lock held
 // by this editor while the object lives: no other editor offers it meanwhile.

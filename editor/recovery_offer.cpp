@@ -1,6 +1,5 @@
 #include "editor/recovery_offer.h"
 
-#include <QFile>
 #include <algorithm>
 #include <memory>
 
@@ -11,16 +10,6 @@
 namespace zantle {
 
 namespace {
-
-// Reads a recovery file whole; it is small (about 140 KB).
-bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reason) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    reason = QStringLiteral("ファイルを読み込めませんでした。");
-    return false;
-  }
-  return ReadRecoveryBytes(file.readAll(), doc, reason);
-}
 
 void ReportDamaged(Shell& shell, const QString& file, const QString& reason, const QString& aside) {
   QString text = QStringLiteral("保存されていない作業の復元用ファイル「%1」を復元できません。%2")

@@ -26,6 +26,8 @@ QString ToolHelpText(int tool) {
       "180°回転: 描画ウインドウ内の矢印を180°回転させます。",
       "右90°回転: 描画ウインドウ内の矢印を右に90°回転させます。",
   };
+  if (tool == kToolSelect)
+    return PictureCommandHelpText(PictureCommand::Select) + ToolKeyHelp(tool);
   if (tool < 0 || tool >= kToolCount) return {};
   return QString::fromUtf8(kTexts[tool]) + ToolKeyHelp(tool);
 }
@@ -33,14 +35,22 @@ QString ToolHelpText(int tool) {
 QString PictureCommandHelpText(PictureCommand command) {
   switch (command) {
     case PictureCommand::Copy:
-      return QStringLiteral("コピー: キャンバスを画像としてクリップボードに入れます。");
+      return QStringLiteral(
+          "コピー: 選択範囲（なければキャンバス）を画像としてクリップボードに入れます。");
     case PictureCommand::Paste:
       return QStringLiteral(
-          "貼り付け: クリップボードの画像を、近いエディタの色にしてキャンバスに取り込みます。");
+          "貼り付け: クリップボードの画像を、近いエディタの色にしてキャンバスに取り込みます。"
+          "小さい画像はマウスの位置に浮かせて置き、動かしてから確定できます。");
     case PictureCommand::ImportImage:
       return QStringLiteral("画像を読み込む: PNG・GIF・BMP の画像をキャンバスに取り込みます。");
     case PictureCommand::ExportImage:
       return QStringLiteral("画像として書き出す: キャンバスか8つの矢印を PNG に書き出します。");
+    case PictureCommand::Select:
+      return QStringLiteral(
+          "範囲選択: ドラッグで四角い範囲を選び、中をドラッグするか矢印キーで動かします。"
+          "Enterキーで確定、Escキーで取り消します。");
+    case PictureCommand::DeleteSelection:
+      return QStringLiteral("選択範囲を消去: 選択範囲を透明色にします。");
   }
   return {};
 }

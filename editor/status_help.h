@@ -13,7 +13,7 @@ namespace zantle {
 QString ToolHelpText(int tool);
 
 // The menu commands that move pictures in and out of the program.
-enum class PictureCommand { Copy, Paste, ImportImage, ExportImage };
+enum class PictureCommand { Copy, Paste, ImportImage, ExportImage, Select, DeleteSelection };
 // What the status bar says while the pointer rests on the command's menu item.
 QString PictureCommandHelpText(PictureCommand command);
 

@@ -3,6 +3,7 @@
 #include "arrows/arrow_slots.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
+#include "canvas/selection.h"
 #include "canvas/transforms.h"
 
 namespace zantle {
@@ -55,7 +56,10 @@ void RunOneShot(AppState& state, Shell& shell, int tool) {
 }  // namespace
 
 void SelectTool(AppState& state, Shell& shell, int tool, unsigned buttons) {
-  if ((buttons & kLeftButton) == 0 || tool < 0 || tool >= kToolCount) return;
+  if ((buttons & kLeftButton) == 0 || tool < 0 || tool > kToolSelect) return;
+  // Another tool puts the selection down; a one-shot button that changes the canvas
+  // does so through its undo step.
+  if (KindOfTool(tool) != ToolKind::OneShot && tool != kToolSelect) CommitSelection(state, shell);
   if (tool == kToolGet) EnterGetMode(state, shell);
   if (tool == kToolSet) EnterSetMode(state, shell);
   state.PreviousTool = state.CurrentTool;
@@ -86,6 +90,8 @@ QChar ToolKey(int tool) {
       return QLatin1Char('B');
     case kToolGrid:
       return QLatin1Char('G');
+    case kToolSelect:
+      return QLatin1Char('S');
     default:
       return {};
   }

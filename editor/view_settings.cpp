@@ -1,5 +1,6 @@
 #include "editor/view_settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,13 +31,25 @@ bool IsPreviewZoom(int zoom) {
 }
 
 // The integer stored under `key`, or `fallback` when there is none or it fails `valid`.
-// Most starts find no settings file, and then cost no settings machinery.
+// Most starts find no settings file, and then cost no settings machinery. The
+// file is read whole, and at start: anything but a regular file of a sensible size
+// (a link to a device, a pipe, a huge file) counts as no file, unread.
 template <typename Valid>
 int StoredInt(const QString& key, int fallback, Valid valid) {
-  if (!QFileInfo::exists(SettingsFilePath())) return fallback;
+  const QFileInfo file(SettingsFilePath());
+  if (!file.isFile() || file.size() > kLargestSettingsFile) return fallback;
   bool ok = false;
   const int value = UserSettings().value(key).toInt(&ok);
   return ok && valid(value) ? value : fallback;
+}
+
+// Stores `value` under `key` and writes the file at once; false when it could not
+// be written.
+bool StoreInt(const QString& key, int value) {
+  QSettings settings = UserSettings();
+  settings.setValue(key, value);
+  settings.sync();
+  return settings.status() == QSettings::NoError;
 }
 
 }  // namespace
@@ -50,16 +63,16 @@ int StoredWindowScale() {
   return StoredInt(kWindowScaleKey, 100, IsWindowScale);
 }
 
-void StoreWindowScale(int percent) {
-  if (IsWindowScale(percent)) UserSettings().setValue(kWindowScaleKey, percent);
+bool StoreWindowScale(int percent) {
+  return !IsWindowScale(percent) || StoreInt(kWindowScaleKey, percent);
 }
 
 int StoredPreviewZoom() {
   return StoredInt(kPreviewZoomKey, 1, IsPreviewZoom);
 }
 
-void StorePreviewZoom(int zoom) {
-  if (IsPreviewZoom(zoom)) UserSettings().setValue(kPreviewZoomKey, zoom);
+bool StorePreviewZoom(int zoom) {
+  return !IsPreviewZoom(zoom) || StoreInt(kPreviewZoomKey, zoom);
 }
 
 int StoredLiveViewZoom() {
@@ -96,6 +109,11 @@ QString WindowScaleNote(int percent) {
 QString PreviewZoomNote(int zoom) {
   return zoom == 1 ? QStringLiteral("プレビューを等倍で表示します。")
                    : QStringLiteral("プレビューを %1 倍の大きさで表示します。").arg(zoom);
+}
+
+QString SettingsWriteFailureNote() {
+  return QStringLiteral("設定ファイル %1 に書き込めないため、この設定は次回の起動には残りません。")
+      .arg(QDir::toNativeSeparators(SettingsFilePath()));
 }
 
 }  // namespace zantle

@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -24,13 +25,18 @@ inline constexpr std::array<int, 4> kWindowScales = {100, 150, 200, 300};
 
 // The stored window scale, one of kWindowScales; 100 when none is stored.
 int StoredWindowScale();
+// The largest settings file read: it holds two numbers.
+inline constexpr qint64 kLargestSettingsFile = 64 * 1024;
+
 // Stores `percent` for the next start; a value outside kWindowScales is ignored.
-void StoreWindowScale(int percent);
+// False when the settings file could not be written.
+bool StoreWindowScale(int percent);
 
 // The stored preview size, 1 to kMaxPreviewZoom; 1 when none is stored.
 int StoredPreviewZoom();
-// Stores `zoom`; a value outside 1 to kMaxPreviewZoom is ignored.
-void StorePreviewZoom(int zoom);
+// Stores `zoom`; a value outside 1 to kMaxPreviewZoom is ignored. False when the
+// settings file could not be written.
+bool StorePreviewZoom(int zoom);
 
 // The live view: each canvas pixel as a square of 1 to kMaxPreviewZoom pixels, 2
 // when none is stored; and its window's outer top-left corner on the screen,
@@ -50,5 +56,7 @@ void StoreGameColours(bool on);
 QString WindowScaleNote(int percent);
 // What the status bar says once the preview size `zoom` was chosen.
 QString PreviewZoomNote(int zoom);
+// What the status bar says when a choice could not be stored.
+QString SettingsWriteFailureNote();
 
 }  // namespace zantle

@@ -4,6 +4,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+       qt6-serialport-dev libusb-1.0-0-dev
        qt6-translations-l10n fonts-ipafont-gothic libgif-dev libpng-dev ccache)
 test=(libgtest-dev googletest xvfb xauth xdotool xclip clang-format clang-tidy)
 bench=(libbenchmark-dev)

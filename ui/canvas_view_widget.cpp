@@ -131,6 +131,7 @@ void CanvasViewWidget::Refresh() {
     BuildView(cells, state_.GridOn, view_);
     DrawAxes(state_.DrawSymmetry, view_, view_.rect());
     shown_ = cells;
+    shownFrame_ = SelectionFrame(state_.Selection);
     shownGrid_ = state_.GridOn;
     shownSymmetry_ = state_.DrawSymmetry;
     setFixedSize(size, size);
@@ -156,12 +157,42 @@ void CanvasViewWidget::Refresh() {
     changed += cells;
   }
   shown_ = cells;
+  const QRect frame = SelectionFrame(state_.Selection);
+  if (frame != shownFrame_) {
+    changed += shownFrame_;
+    changed += frame;
+    shownFrame_ = frame;
+  }
   if (!changed.isEmpty()) update(changed);
+}
+
+QRect SelectionFrame(const CanvasSelection& selection) {
+  if (!selection.Active) return {};
+  return {kZoom * selection.X, kZoom * selection.Y, kZoom * selection.Width + 1,
+          kZoom * selection.Height + 1};
 }
 
 void CanvasViewWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, view_);
+  const QRect frame = SelectionFrame(state_.Selection);
+  if (frame.isEmpty()) return;
+  // Black and white dashes, two pixels wide: one of the two stands out on every
+  // colour. A brush of diagonal stripes gives them with four fills.
+  static const QBrush dashes = [] {
+    QImage stripes(6, 6, QImage::Format_RGB32);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 6; ++x) {
+        stripes.setPixel(x, y, (x + y) / 3 % 2 == 0 ? 0xFF000000 : 0xFFFFFFFF);
+      }
+    }
+    return QBrush(stripes);
+  }();
+  const int width = 2;
+  painter.fillRect(frame.left(), frame.top(), frame.width(), width, dashes);
+  painter.fillRect(frame.left(), frame.bottom() - width + 1, frame.width(), width, dashes);
+  painter.fillRect(frame.left(), frame.top(), width, frame.height(), dashes);
+  painter.fillRect(frame.right() - width + 1, frame.top(), width, frame.height(), dashes);
 }
 
 void CanvasViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -177,12 +208,14 @@ void CanvasViewWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasViewWidget::mouseMoveEvent(QMouseEvent* event) {
-  CanvasMove(state_, shell_, CellAt(event->position(), kZoom), ButtonMask(event->buttons()));
+  CanvasMove(state_, shell_, CellAt(event->position(), kZoom), ButtonMask(event->buttons()),
+             (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
 void CanvasViewWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (const unsigned button = ButtonBit(event->button())) {
-    CanvasRelease(state_, shell_, CellAt(event->position(), kZoom), button);
+    CanvasRelease(state_, shell_, CellAt(event->position(), kZoom), button,
+                  (event->modifiers() & Qt::ShiftModifier) != 0);
   }
 }
 

@@ -1,10 +1,12 @@
 // The zoomed view of the actual-size surface: every surface pixel as a 9 x 9
 // block, with the grid laid over it while GridOn. Its mouse events go to the
-// drawing tools as canvas cells; a press with Ctrl held takes that button's pen
-// from the cell instead.
+// drawing tools as canvas cells, with Shift keeping a shape's proportions; a press
+// with Ctrl held takes that button's pen from the cell instead. The selection
+// shows as a dashed frame of black and white over the cells it holds.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <array>
 
@@ -35,7 +37,8 @@ class CanvasViewWidget : public QWidget {
   // Brings the view up to state.ActualSizeSurface and sizes it by state.GridOn (288 or 289
   // pixels square), with the axes of state.DrawSymmetry over it: only the cells that
   // changed since the last refresh are built and painted again, all of them when the
-  // grid or the symmetry modes were switched. Reads the state only.
+  // grid or the symmetry modes were switched, and the selection frame where it was
+  // and where it is. Reads the state only.
   void Refresh();
   const QImage& View() const { return view_; }
 
@@ -62,6 +65,11 @@ class CanvasViewWidget : public QWidget {
   std::array<Rgb, kPixels> shown_{};  // the cell colours as the view shows them
   bool shownGrid_ = false;            // whether the view shows the grid
   Symmetry shownSymmetry_;            // the axes the view shows
+  QRect shownFrame_;                  // the selection frame the view shows; empty: none
 };
+
+// The selection's frame in view pixels: the outline of its cells. Empty when there
+// is no selection.
+QRect SelectionFrame(const CanvasSelection& selection);
 
 }  // namespace zantle

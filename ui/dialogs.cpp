@@ -4,11 +4,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <QRadioButton>
 
 #include "core/card_container.h"
 #include "preview/preview_animation.h"
@@ -190,6 +192,37 @@ void SetUpImageDialog(QFileDialog& dialog, bool save) {
   const QStringList filters = save ? ImageExportFilters() : ImageOpenFilters();
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.front());
+  if (save) AddExportChoice(dialog);
+}
+
+void AddExportChoice(QFileDialog& dialog) {
+  auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+  if (grid == nullptr) return;
+  auto* label = new QLabel(QStringLiteral("書き出すもの:"), &dialog);
+  auto* canvas = new QRadioButton(QStringLiteral("キャンバス (32×32)"), &dialog);
+  canvas->setObjectName(QStringLiteral("optExportCanvas"));
+  auto* arrows = new QRadioButton(QStringLiteral("8つの矢印を並べた絵 (256×32)"), &dialog);
+  arrows->setObjectName(QStringLiteral("optExportArrows"));
+  canvas->setChecked(true);
+  auto* row = new QHBoxLayout;
+  row->addWidget(canvas);
+  row->addWidget(arrows);
+  row->addStretch();
+  const int at = grid->rowCount();
+  grid->addWidget(label, at, 0);
+  grid->addLayout(row, at, 1, 1, grid->columnCount() - 1);
+  // The buttons and the file-type entries say the same; either may be used.
+  const QStringList filters = ImageExportFilters();
+  QObject::connect(canvas, &QRadioButton::toggled, &dialog, [&dialog, filters](bool on) {
+    if (on) dialog.selectNameFilter(filters[0]);
+  });
+  QObject::connect(arrows, &QRadioButton::toggled, &dialog, [&dialog, filters](bool on) {
+    if (on) dialog.selectNameFilter(filters[1]);
+  });
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, arrows, [arrows, canvas](const QString& f) {
+        (ExportKindOfFilter(f) == ImageExportKind::Arrows ? arrows : canvas)->setChecked(true);
+      });
 }
 
 ImageExportKind ExportKindOfFilter(const QString& filter) {

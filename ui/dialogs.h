@@ -99,6 +99,9 @@ QStringList ImageExportFilters();
 // first filter selected. The export dialog puts ".png" on a name typed without an
 // extension and asks before replacing a file.
 void SetUpImageDialog(QFileDialog& dialog, bool save);
+// The export dialog's choice of what to write, as two option buttons under the
+// file-type list ("optExportCanvas", "optExportArrows"), kept in step with it.
+void AddExportChoice(QFileDialog& dialog);
 // The picture that the export dialog's chosen filter stands for.
 ImageExportKind ExportKindOfFilter(const QString& filter);
 

@@ -93,6 +93,9 @@ class MainWindow : public QMainWindow, public Shell {
   void ShowPenColour(int pen) override;
   void UpdateCursorReadout(int x, int y) override;
   void OpenPreview() override;
+  void RunInBackground(const QString& label,
+                       const std::function<void(const Progress&)>& work) override;
+  std::optional<QString> ChooseAdapter() override;
 
  protected:
   // The status tip of a menu item goes into the single status panel, where it
@@ -101,7 +104,8 @@ class MainWindow : public QMainWindow, public Shell {
   // Asks about unsaved work (each question once); a stop keeps the window open. Asks nothing
   // after Exit went on, nor for the close that an agreed session end brings.
   void closeEvent(QCloseEvent* event) override;
-  // Esc disarms GET or SET (main_window_keys.cpp).
+  // Esc takes back the drag in progress, else the selection, else an armed GET or
+  // SET; Enter commits the selection (main_window_keys.cpp).
   void keyPressEvent(QKeyEvent* event) override;
   // Brings the focus back to the anchor check box (main_window_focus.cpp).
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,13 +118,22 @@ class MainWindow : public QMainWindow, public Shell {
   void BuildToolBox(QWidget* client);
   void BuildPens(QWidget* client);
   void BuildStatusBar(QWidget* client);
+  // Tab goes in screen order: the check box, the toolbox row by row, the palette,
+  // the slots from left to right.
+  void SetTabOrder();
   // Menus (main_window_menus.cpp).
   void BuildMenus();
   // The menu "表示(&V)" (main_window_view.cpp).
   void BuildViewMenu(QMenuBar* bar);
   // The keys beyond the menus' own (main_window_keys.cpp): more redo keys, Shift and
-  // an arrow key for the shifts, a letter per tool, X to swap the pens.
+  // an arrow key for the shifts, a letter per tool, X to swap the pens, the arrow
+  // keys for the selection.
   void BuildKeys();
+  // The Arrow menu's GET and SET of each slot (Ctrl and Alt with 1-8) and the Edit
+  // menu's pen steps ([ and ], with Ctrl for the right pen), which show their keys.
+  void BuildTransferAndPenKeys();
+  // The canvas cell under the pointer, when the pointer is over the canvas.
+  std::optional<Cell> CellUnderPointer() const;
   // Status-bar help while the pointer moves (main_window_hover.cpp).
   void WatchHover(QWidget* client);
   // Files dropped on the window (main_window_drops.cpp).
@@ -171,6 +184,7 @@ class MainWindow : public QMainWindow, public Shell {
   CanvasViewWidget* canvasView_ = nullptr;  // the zoomed canvas
   PictureBox* actualSize_ = nullptr;        // the canvas at 1:1
   PictureBox* palette_ = nullptr;           // the 14 swatches the pens are chosen from
+  Cell focusedSwatch_;                      // the palette's swatch that the keyboard reaches
   std::array<PictureBox*, kSlots> thumbs_{};
   std::array<PictureBox*, kToolCount> toolButtons_{};
   HighlightFrame* pickFrame_ = nullptr;               // over the pressed thumbnail
@@ -192,6 +206,7 @@ class MainWindow : public QMainWindow, public Shell {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QAction* pasteAction_ = nullptr;
+  QAction* selectAction_ = nullptr;  // "範囲選択(&S)", checked while the selection tool is current
   QAction* symmetryLeftRight_ = nullptr;  // "左右対称に描く(&M)", checkable
   QAction* symmetryTopBottom_ = nullptr;  // "上下対称に描く(&Y)", checkable
   QAction* rainbowBrush_ = nullptr;       // "虹色の順に描く(&W)", checkable

@@ -1,6 +1,6 @@
 // The focus anchor: the check box "取得する" keeps the keyboard focus, so that the
-// space bar ticks it, unless the About box or the preview is up or the program is
-// ending.
+// space bar ticks it, unless Tab takes the focus on, the About box or the preview
+// is up or the program is ending.
 #include <QCheckBox>
 #include <QFocusEvent>
 
@@ -21,11 +21,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == followCursorColour_ && event->type() == QEvent::FocusOut && !state_.DialogShown &&
       !quitting_) {
     // Focus that moves to another control of this window comes back at once; a
-    // window change, a popup or the menu bar keeps the focus where it goes.
+    // window change, a popup, the menu bar and Tab keep the focus where it goes.
     switch (static_cast<QFocusEvent*>(event)->reason()) {
       case Qt::ActiveWindowFocusReason:
       case Qt::PopupFocusReason:
       case Qt::MenuBarFocusReason:
+      case Qt::TabFocusReason:
+      case Qt::BacktabFocusReason:
         break;
       default:
         followCursorColour_->setFocus(Qt::OtherFocusReason);

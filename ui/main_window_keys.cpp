@@ -2,10 +2,13 @@
 // model operation, as its mouse or menu counterpart would.
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
 #include "arrows/arrow_slots.h"
+#include "canvas/drawing_tools.h"
+#include "canvas/selection.h"
 #include "editor/pens.h"
 #include "editor/tool_selection.h"
 #include "ui/main_window.h"
@@ -42,13 +45,79 @@ void MainWindow::BuildKeys() {
            [this, tool] { SelectTool(state_, *this, tool, kLeftButton); });
   }
   addKey(Qt::Key_X, QStringLiteral("keySwapPens"), [this] { SwapPens(state_, *this); });
+  // The arrow keys move the selection a cell at a time; held down, they repeat.
+  const std::pair<Qt::Key, QPoint> nudges[] = {{Qt::Key_Left, {-1, 0}},
+                                               {Qt::Key_Right, {1, 0}},
+                                               {Qt::Key_Up, {0, -1}},
+                                               {Qt::Key_Down, {0, 1}}};
+  for (const auto& [key, step] : nudges) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setObjectName(QStringLiteral("keyNudge%1%2").arg(step.x()).arg(step.y()));
+    connect(shortcut, &QShortcut::activated, this,
+            [this, by = step] { NudgeSelection(state_, *this, by.x(), by.y()); });
+  }
+  BuildTransferAndPenKeys();
+}
+
+void MainWindow::BuildTransferAndPenKeys() {
+  auto* arrowMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuArrow"));
+  arrowMenu->addSeparator();
+  QMenu* gets = arrowMenu->addMenu(QStringLiteral("GET(&G)"));
+  gets->setObjectName(QStringLiteral("mnuArrow_Get"));
+  QMenu* sets = arrowMenu->addMenu(QStringLiteral("SET(&S)"));
+  sets->setObjectName(QStringLiteral("mnuArrow_Set"));
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const auto digit = static_cast<Qt::Key>(Qt::Key_1 + slot);
+    QAction* get = gets->addAction(QStringLiteral("%1 をGET").arg(SlotName(slot)));
+    get->setObjectName(QStringLiteral("mnuArrow_Get%1").arg(slot + 1));
+    get->setShortcut(QKeySequence(Qt::CTRL | digit));
+    connect(get, &QAction::triggered, this,
+            [this, slot] { TransferByKey(state_, *this, slot, false); });
+    QAction* set = sets->addAction(QStringLiteral("%1 にSET").arg(SlotName(slot)));
+    set->setObjectName(QStringLiteral("mnuArrow_Set%1").arg(slot + 1));
+    set->setShortcut(QKeySequence(Qt::ALT | digit));
+    connect(set, &QAction::triggered, this,
+            [this, slot] { TransferByKey(state_, *this, slot, true); });
+  }
+
+  auto* editMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+  editMenu->addSeparator();
+  QMenu* pens = editMenu->addMenu(QStringLiteral("ペンの色(&N)"));
+  pens->setObjectName(QStringLiteral("mnuEdit_Pens"));
+  const struct {
+    const char* name;
+    const char* caption;
+    QKeySequence key;
+    int pen;
+    int step;
+  } steps[] = {
+      {"mnuEdit_LeftPenNext", "左ボタンの色を次へ", QKeySequence(Qt::Key_BracketRight), 0, 1},
+      {"mnuEdit_LeftPenPrevious", "左ボタンの色を前へ", QKeySequence(Qt::Key_BracketLeft), 0, -1},
+      {"mnuEdit_RightPenNext", "右ボタンの色を次へ", QKeySequence(Qt::CTRL | Qt::Key_BracketRight),
+       1, 1},
+      {"mnuEdit_RightPenPrevious", "右ボタンの色を前へ",
+       QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), 1, -1},
+  };
+  for (const auto& step : steps) {
+    QAction* action = pens->addAction(QString::fromUtf8(step.caption));
+    action->setObjectName(QLatin1String(step.name));
+    action->setShortcut(step.key);
+    connect(action, &QAction::triggered, this,
+            [this, pen = step.pen, by = step.step] { StepPen(state_, *this, pen, by); });
+  }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Esc reaches the window from the focused control, which leaves it alone; not a
   // shortcut, so that it never takes Esc from the About box or the preview window.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    CancelArmedMode(state_, *this);
+    if (!CancelDrawing(state_, *this) && !CancelSelection(state_, *this)) {
+      CancelArmedMode(state_, *this);
+    }
+    return;
+  }
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      CommitSelection(state_, *this)) {
     return;
   }
   QMainWindow::keyPressEvent(event);

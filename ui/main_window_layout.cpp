@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <algorithm>
+#include <numeric>
 
 #include "arrows/arrow_slots.h"
 #include "canvas/colour_table.h"
@@ -102,6 +104,7 @@ void MainWindow::BuildControls() {
   BuildToolBox(client);
   BuildPens(client);
   BuildStatusBar(client);
+  SetTabOrder();
 }
 
 void MainWindow::BuildCanvasFrames(QWidget* client) {
@@ -145,6 +148,18 @@ void MainWindow::BuildArrowList(QWidget* client) {
     thumb->OnPress = [this, slot](QMouseEvent*) { ThumbPress(state_, *this, slot); };
     thumb->OnRelease = [this, slot](QMouseEvent*) { ThumbRelease(state_, *this, slot); };
     thumb->OnDoubleClick = [this, slot](QMouseEvent*) { ThumbDoubleClick(state_, *this, slot); };
+    // Space or Enter: a click while GET or SET waits for a slot, else a GET as a
+    // double-click makes it.
+    thumb->TakeKeys([this, slot](int key) {
+      if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+      if (state_.GetMode || state_.SetMode) {
+        ThumbPress(state_, *this, slot);
+        ThumbRelease(state_, *this, slot);
+      } else {
+        ThumbDoubleClick(state_, *this, slot);
+      }
+      return true;
+    });
     thumbs_[slot] = thumb;
     RepaintThumb(slot);
   }
@@ -179,6 +194,11 @@ void MainWindow::BuildToolBox(QWidget* client) {
     button->OnPress = [this, tool](QMouseEvent* e) {
       SelectTool(state_, *this, tool, ButtonBit(e->button()));
     };
+    button->TakeKeys([this, tool](int key) {
+      if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+      SelectTool(state_, *this, tool, kLeftButton);
+      return true;
+    });
     toolButtons_[tool] = button;
   }
   toolHighlight_ = new HighlightFrame(toolBoxFrame_);
@@ -212,6 +232,34 @@ void MainWindow::BuildPens(QWidget* client) {
     if (changed & kLeftButton) ShowPenColour(0);
     if (changed & kRightButton) ShowPenColour(1);
   };
+  // From the keyboard one swatch has the focus: the arrow keys move it, Space or
+  // Enter gives its code to the left pen as a left-button click does.
+  palette_->TakeKeys(
+      [this](int key) {
+        constexpr int kColumns = kPaletteWidth / kPaletteSwatch;
+        constexpr int kRows = kPaletteHeight / kPaletteSwatch;
+        switch (key) {
+          case Qt::Key_Left:
+            focusedSwatch_.x = (focusedSwatch_.x + kColumns - 1) % kColumns;
+            return true;
+          case Qt::Key_Right:
+            focusedSwatch_.x = (focusedSwatch_.x + 1) % kColumns;
+            return true;
+          case Qt::Key_Up:
+          case Qt::Key_Down:
+            focusedSwatch_.y = (focusedSwatch_.y + 1) % kRows;
+            return true;
+          default:
+            if (ChoosePenColour(state_, focusedSwatch_.x, focusedSwatch_.y, kLeftButton) != 0) {
+              ShowPenColour(0);
+            }
+            return true;
+        }
+      },
+      [this] {
+        return QRect(focusedSwatch_.x * kPaletteSwatch, focusedSwatch_.y * kPaletteSwatch,
+                     kPaletteSwatch, kPaletteSwatch);
+      });
 
   auto* leftPenFrame = MakeFrame(client, "fraLeft", "左", {336, 376, 62, 49});
   leftPenSwatch_ = MakeSwatch(leftPenFrame, "shpLeft", 0x202020, {8, 16});
@@ -222,6 +270,21 @@ void MainWindow::BuildPens(QWidget* client) {
   rightPenNumber_ = MakeReadout(rightPenFrame, "lblRight", QStringLiteral("0"), {33, 24, 25, 17},
                                 Qt::AlignRight, Backdrop::Transparent);
   frames_ << paletteFrame << leftPenFrame << rightPenFrame;
+}
+
+void MainWindow::SetTabOrder() {
+  std::vector<QWidget*> order{followCursorColour_};
+  std::array<int, kToolCount> tools{};
+  std::iota(tools.begin(), tools.end(), 0);
+  std::sort(tools.begin(), tools.end(), [](int a, int b) {
+    const QPoint pa = ToolButtonPlace(a);
+    const QPoint pb = ToolButtonPlace(b);
+    return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+  });
+  for (const int tool : tools) order.push_back(toolButtons_[tool]);
+  order.push_back(palette_);
+  order.insert(order.end(), thumbs_.begin(), thumbs_.end());
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::BuildStatusBar(QWidget* client) {

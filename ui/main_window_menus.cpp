@@ -3,10 +3,13 @@
 
 #include "arrows/arrow_sets.h"
 #include "canvas/history.h"
+#include "canvas/selection.h"
 #include "canvas/symmetry.h"
 #include "canvas/transforms.h"
+#include "editor/adapter_document.h"
 #include "editor/commands.h"
 #include "editor/status_help.h"
+#include "editor/tool_selection.h"
 #include "ui/about_box.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -79,6 +82,10 @@ void MainWindow::BuildMenus() {
       bar, "mnuFile", "ファイル(&F)",
       {{"mnuFile_New", "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), thenAnchor(CommandNew)},
        {"mnuFile_Open", "開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), thenAnchor(CommandOpen)},
+       {"mnuFile_OpenAdapter",
+        "カードアダプターから開く(&D)...",
+        {},
+        thenAnchor(CommandOpenAdapter)},
        separator,
        {"mnuFile_Save", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
         thenAnchor(CommandSave)},
@@ -120,6 +127,12 @@ void MainWindow::BuildMenus() {
             [this] { CopyCanvas(); }, PictureCommandHelpText(PictureCommand::Copy)},
            {"mnuEdit_Paste", "貼り付け(&P)", QKeySequence(Qt::CTRL | Qt::Key_V),
             [this] { PasteIntoCanvas(); }, PictureCommandHelpText(PictureCommand::Paste)},
+           {"mnuEdit_Select", "範囲選択(&S)", QKeySequence(Qt::Key_S),
+            [this] { SelectTool(state_, *this, kToolSelect, kLeftButton); },
+            PictureCommandHelpText(PictureCommand::Select), true},
+           {"mnuEdit_DeleteSelection", "選択範囲を消去(&D)", QKeySequence(Qt::Key_Delete),
+            [this] { DeleteSelection(state_, *this); },
+            PictureCommandHelpText(PictureCommand::DeleteSelection)},
            separator,
            {"mnuEdit_MirrorLeftRight",
             "左右対称に描く(&M)",
@@ -177,6 +190,7 @@ void MainWindow::BuildMenus() {
   undoAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Undo"));
   redoAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Redo"));
   pasteAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Paste"));
+  selectAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Select"));
   undoAction_->setEnabled(false);
   redoAction_->setEnabled(false);
   symmetryLeftRight_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_MirrorLeftRight"));

@@ -3,16 +3,22 @@
 // pictures), writing the canvas or the eight arrows as a PNG picture, and the
 // preview of the eight arrows as an animated GIF.
 #include <QClipboard>
+#include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStatusTipEvent>
+#include <algorithm>
 
+#include "arrows/arrow_set_import.h"
 #include "canvas/picture_paste.h"
+#include "canvas/selection.h"
 #include "editor/image_files.h"
 #include "preview/preview_animation.h"
+#include "ui/canvas_view_widget.h"
 #include "ui/main_window.h"
+#include "ui/mouse_buttons.h"
 #include "ui/picture_files.h"
 #include "ui/raster_images.h"
 
@@ -32,6 +38,41 @@ std::optional<Picture> PrivatePictureOf(const QMimeData* mime) {
   return PictureFromBytes(mime->data(kPictureMime));
 }
 
+// The encoded pictures the clipboard offers ("image/png" first): what another
+// program puts there.
+QStringList EncodedImageFormats(const QMimeData* mime) {
+  QStringList formats;
+  if (mime == nullptr) return formats;
+  for (const QString& format : mime->formats()) {
+    if (format.startsWith(QStringLiteral("image/"))) formats << format;
+  }
+  std::stable_partition(formats.begin(), formats.end(),
+                        [](const QString& f) { return f == QStringLiteral("image/png"); });
+  return formats;
+}
+
+// The clipboard's picture for the canvas. Encoded data is read as a picture file
+// is: its size comes from the header, and a picture that cannot fit is refused
+// before a pixel is decoded (a small file may declare a huge picture). Only an
+// image that this program's own process put there arrives decoded already.
+DecodedPicture ClipboardPicture(const QMimeData* mime) {
+  for (const QString& format : EncodedImageFormats(mime)) {
+    const QByteArray bytes = mime->data(format);
+    if (bytes.isEmpty()) continue;
+    DecodedPicture decoded = DecodePicture(bytes, kSide, kSide);
+    if (decoded.Result != PictureDecode::Unreadable) return decoded;
+  }
+  DecodedPicture decoded;
+  const QImage image =
+      mime && mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
+  if (image.isNull()) return decoded;
+  decoded.Result = PictureDecode::Ok;
+  decoded.Width = image.width();
+  decoded.Height = image.height();
+  decoded.Image = RgbaOfImage(image);
+  return decoded;
+}
+
 }  // namespace
 
 bool MainWindow::event(QEvent* event) {
@@ -49,7 +90,26 @@ void MainWindow::WatchClipboard() {
   UpdatePasteEnabled();
 }
 
+std::optional<Cell> MainWindow::CellUnderPointer() const {
+  const QPoint at = canvasView_->mapFromGlobal(QCursor::pos());
+  if (!canvasView_->rect().contains(at)) return std::nullopt;
+  const Cell cell = CellAt(QPointF(at), kZoom);
+  if (!InCanvas(cell.x, cell.y)) return std::nullopt;
+  return cell;
+}
+
 void MainWindow::CopyCanvas() {
+  if (state_.Selection.Active) {
+    // The selected cells alone, as an image; a paste brings them back floating.
+    auto* mime = new QMimeData;
+    mime->setImageData(ImageOfRgba(
+        RgbaOfCodes(SelectedCodes(state_), state_.Selection.Width, state_.Selection.Height)));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    ShowStatus(QStringLiteral("選択範囲 (%1 × %2) をクリップボードにコピーしました。")
+                   .arg(state_.Selection.Width)
+                   .arg(state_.Selection.Height));
+    return;
+  }
   auto* mime = new QMimeData;
   mime->setImageData(ImageOfRgba(RgbaOfPicture(state_.Canvas)));
   mime->setData(kPictureMime, PictureBytes(state_.Canvas));
@@ -64,20 +124,25 @@ void MainWindow::PasteIntoCanvas() {
     PastePicture(state_, *this, *picture);
     return;
   }
-  const QImage image =
-      mime && mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
-  if (image.isNull()) {
+  const DecodedPicture picture = ClipboardPicture(mime);
+  if (picture.Result == PictureDecode::Refused) {
+    ShowMessage(MessageIcon::Warning, kPasteTitle,
+                CanvasImageRefusalText(picture.Fit, picture.Width, picture.Height));
+    return;
+  }
+  if (picture.Result != PictureDecode::Ok) {
     // The clipboard changed since the menu was last enabled.
     ShowStatus(QStringLiteral("クリップボードに貼り付けられる画像がありません。"));
     UpdatePasteEnabled();
     return;
   }
-  PasteImage(state_, *this, RgbaOfImage(image), kPasteTitle);
+  PasteImage(state_, *this, picture.Image, kPasteTitle, CellUnderPointer().value_or(Cell{}));
 }
 
 void MainWindow::UpdatePasteEnabled() {
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-  pasteAction_->setEnabled(PrivatePictureOf(mime).has_value() || (mime && mime->hasImage()));
+  pasteAction_->setEnabled(PrivatePictureOf(mime).has_value() || (mime && mime->hasImage()) ||
+                           !EncodedImageFormats(mime).isEmpty());
 }
 
 void MainWindow::ImportImage() {
@@ -95,7 +160,15 @@ void MainWindow::ReadPictureIntoCanvas(const QString& path, const QString& title
                     file.Error);
     return;
   }
-  const DecodedPicture decoded = DecodePicture(file.Bytes, kSide, kSide);
+  DecodedPicture decoded = DecodePicture(file.Bytes, kSide, kSide);
+  // Too large for the canvas: perhaps the eight arrows side by side.
+  if (decoded.Result == PictureDecode::Refused && IsArrowSetSize(decoded.Width, decoded.Height)) {
+    decoded = DecodePicture(file.Bytes, kSlots * kSide, kSide);
+    if (decoded.Result == PictureDecode::Ok) {
+      ImportArrowSet(state_, *this, decoded.Image, title);
+      return;
+    }
+  }
   switch (decoded.Result) {
     case PictureDecode::Unreadable:
       ShowMessage(
@@ -148,7 +221,8 @@ void MainWindow::ExportImage() {
       const bool arrows = choice->Kind == ImageExportKind::Arrows;
       const QByteArray png = PngBytes(arrows ? IndexedPictures(state_.Arrows.data(), kSlots)
                                              : IndexedPictures(&state_.Canvas, 1));
-      const QString error = WritePictureFile(choice->Path, png);
+      const QString error = png.isEmpty() ? QStringLiteral("PNG 画像を作れませんでした。")
+                                          : WritePictureFile(choice->Path, png);
       if (!error.isEmpty()) {
         ShowMessage(MessageIcon::Error, kExportTitle,
                     QStringLiteral("%1 に書き出せませんでした。").arg(name) + "\n" + error);

@@ -1,4 +1,5 @@
 // What the model shows and asks through the main window.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -6,6 +7,7 @@
 
 #include "canvas/colour_table.h"
 #include "editor/status_help.h"
+#include "ui/adapter_dialogs.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/etched_frame.h"
 #include "ui/live_view_window.h"
@@ -49,6 +51,15 @@ std::optional<QString> MainWindow::ChooseOpenFile() {
 
 std::optional<ChosenSaveFile> MainWindow::ChooseSaveFile(const SaveFileRequest& request) {
   return dialogs_->ChooseSaveFile(request);
+}
+
+void MainWindow::RunInBackground(const QString& label,
+                                 const std::function<void(const Progress&)>& work) {
+  RunWithProgress(this, label, work);
+}
+
+std::optional<QString> MainWindow::ChooseAdapter() {
+  return ChooseAdapterPort(this);
 }
 
 void MainWindow::RefreshView() {
@@ -99,6 +110,9 @@ void MainWindow::ShowStatus(const QString& text) {
 
 void MainWindow::MarkCurrentTool() {
   const int tool = state_.CurrentTool;
+  // The selection tool has no button: its menu item carries the mark instead.
+  if (selectAction_ != nullptr) selectAction_->setChecked(tool == kToolSelect);
+  if (tool == kToolSelect) toolHighlight_->hide();
   if (tool < 0 || tool >= kToolCount) return;
   toolHighlight_->hide();
   toolHighlight_->move(toolButtons_[tool]->pos());

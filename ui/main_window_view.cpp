@@ -44,8 +44,8 @@ void MainWindow::BuildViewMenu(QMenuBar* bar) {
               QStringLiteral("%1%(&%2)").arg(percent).arg(key),
               QStringLiteral("ウインドウの大きさを変えます。次回の起動から有効になります。"),
               percent == storedScale, [this, percent] {
-                StoreWindowScale(percent);
-                ShowStatus(WindowScaleNote(percent));
+                ShowStatus(StoreWindowScale(percent) ? WindowScaleNote(percent)
+                                                     : SettingsWriteFailureNote());
               });
   }
 
@@ -58,10 +58,10 @@ void MainWindow::BuildViewMenu(QMenuBar* bar) {
               zoom == 1 ? QStringLiteral("等倍(&1)") : QStringLiteral("%1倍(&%1)").arg(zoom),
               QStringLiteral("プレビューウインドウの大きさを変えます。"), zoom == previewZoom_,
               [this, zoom] {
-                StorePreviewZoom(zoom);
+                const bool stored = StorePreviewZoom(zoom);
                 previewZoom_ = zoom;
                 if (preview_) preview_->SetZoom(zoom);
-                ShowStatus(PreviewZoomNote(zoom));
+                ShowStatus(stored ? PreviewZoomNote(zoom) : SettingsWriteFailureNote());
               });
   }
 

@@ -1,6 +1,8 @@
 #include "ui/picture_box.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -33,9 +35,65 @@ void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(kTransparentGreen));
   painter.drawImage(0, 0, image_);
+  if (hasFocus() && onKey_) {
+    const QRect frame = (focusArea_ ? focusArea_() : rect()).adjusted(1, 1, -2, -2);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter.drawRect(frame);
+  }
+}
+
+namespace {
+
+bool IsBoxKey(const QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) return false;
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void PictureBox::TakeKeys(std::function<bool(int)> onKey, std::function<QRect()> focusArea) {
+  onKey_ = std::move(onKey);
+  focusArea_ = std::move(focusArea);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  if (onKey_ && IsBoxKey(event) && onKey_(event->key())) {
+    update();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 bool PictureBox::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && onKey_ &&
+      IsBoxKey(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
   if (event->type() != QEvent::ToolTip || !TipAt) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   const AreaTip tip = TipAt(help->pos());

@@ -50,8 +50,18 @@ class PictureBox : public QWidget {
   };
   std::function<AreaTip(QPoint)> TipAt;
 
+  // The keyboard: a box given `onKey` takes the focus by Tab (not by a click),
+  // shows a focus frame of white and black dots around `focusArea()` (the whole box
+  // when it is not given) and hands Space, Enter and the arrow keys pressed without
+  // a modifier to `onKey`, which says whether it took the key. The window's
+  // shortcuts for those keys wait while the box has the focus.
+  void TakeKeys(std::function<bool(int key)> onKey, std::function<QRect()> focusArea = {});
+
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -61,6 +71,8 @@ class PictureBox : public QWidget {
  private:
   QImage image_;
   std::function<QImage(qreal)> draw_;
+  std::function<bool(int)> onKey_;
+  std::function<QRect()> focusArea_;
 };
 
 }  // namespace zantle

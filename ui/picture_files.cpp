@@ -35,9 +35,8 @@ QImage IndexedPictures(const Picture* pictures, int count) {
 QByteArray PngBytes(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  writer.write(image);
+  if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image)) return {};
   return bytes;
 }
 

@@ -21,6 +21,7 @@ QList<QRgb> CodeColourTable();
 QImage IndexedPictures(const Picture* pictures, int count);
 
 // The image as PNG file bytes; an indexed image keeps its indices and table.
+// Empty when the image could not be encoded (a PNG file is never empty).
 QByteArray PngBytes(const QImage& image);
 
 enum class PictureDecode {

@@ -398,5 +398,74 @@ TEST_F(Drawing, AHoverMoveOnlyUpdatesTheReadout) {
   EXPECT_EQ(Text(state_->Canvas), Text(Picture{}));
 }
 
+// Esc while the button is held takes the whole gesture back: the canvas, the
+// surface and both sides of the history are as before the press, and the release
+// that follows draws nothing.
+TEST_F(Drawing, EscDuringADragLeavesCanvasAndHistoryAsBeforeThePress) {
+  std::mt19937 rng(28);
+  const Picture before = RandomPicture(rng, 14);
+  for (int tool :
+       {kToolFreehand, kToolLine, kToolBox, kToolFilledBox, kToolCircle, kToolFilledCircle}) {
+    SCOPED_TRACE(tool);
+    Start(before, tool);
+    // One step on each side of the history, so that both must come back.
+    PushUndo(*state_, shell_);
+    PushUndo(*state_, shell_);
+    UndoCanvas(*state_, shell_);
+    const auto undo = state_->UndoStack;
+    const auto redo = state_->RedoStack;
+    CanvasPress(*state_, shell_, {3, 3}, kLeftButton);
+    CanvasMove(*state_, shell_, {12, 9}, kLeftButton);
+    ASSERT_TRUE(CancelDrawing(*state_, shell_));
+    EXPECT_EQ(Text(state_->Canvas), Text(before));
+    ExpectAtRest();
+    EXPECT_EQ(state_->UndoStack, undo);
+    EXPECT_EQ(state_->RedoStack, redo);
+    EXPECT_EQ(state_->RedoTop, 0);
+    EXPECT_TRUE(shell_.RedoEnabled);
+    CanvasMove(*state_, shell_, {20, 20}, kLeftButton);
+    CanvasRelease(*state_, shell_, {20, 20}, kLeftButton);
+    EXPECT_EQ(Text(state_->Canvas), Text(before));
+    EXPECT_FALSE(CancelDrawing(*state_, shell_));
+  }
+}
+
+TEST(ConstrainedEnd, KeepsLinesToEighthTurnsAndBoxesSquare) {
+  struct Case {
+    int Tool;
+    Cell B;
+    Cell Want;
+  };
+  const Cell a{10, 10};
+  const Case cases[] = {
+      {kToolLine, {20, 13}, {20, 10}},     {kToolLine, {12, -5}, {10, -5}},
+      {kToolLine, {17, 14}, {17, 17}},     {kToolLine, {4, 15}, {4, 16}},
+      {kToolLine, {10, 10}, {10, 10}},     {kToolBox, {14, 20}, {20, 20}},
+      {kToolFilledBox, {2, 13}, {2, 18}},  {kToolCircle, {14, 20}, {14, 20}},
+      {kToolFilledCircle, {3, 4}, {3, 4}}, {kToolFreehand, {14, 20}, {14, 20}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConstrainedEnd(c.Tool, a, c.B), c.Want) << c.Tool << " " << c.B.x << "," << c.B.y;
+  }
+}
+
+// Shift held gives the shape that a drag to the constrained end gives, band included.
+TEST_F(Drawing, ShiftKeepsTheShapeOfEveryShapeTool) {
+  for (int tool : kShapeTools) {
+    SCOPED_TRACE(tool);
+    const Cell a{6, 8};
+    const Cell b{17, 12};
+    Start(Picture{}, tool);
+    CanvasPress(*state_, shell_, a, kLeftButton);
+    CanvasMove(*state_, shell_, b, kLeftButton, true);
+    EXPECT_EQ(state_->DragEnd, ConstrainedEnd(tool, a, b));
+    CanvasRelease(*state_, shell_, b, kLeftButton, true);
+    const Picture shifted = state_->Canvas;
+    Start(Picture{}, tool);
+    Drag(a, {}, ConstrainedEnd(tool, a, b));
+    EXPECT_EQ(Text(shifted), Text(state_->Canvas));
+  }
+}
+
 }  // namespace
 }  // namespace zantle::testing

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "canvas/history.h"
+#include "canvas/selection.h"
 #include "tests/canvas/canvas_test_helpers.h"
 #include "tests/support/recording_shell.h"
 
@@ -33,13 +34,14 @@ class PastePictureTest : public ::testing::Test {
     state_->PreviousTool = kToolLine;
   }
 
-  // Whatever a paste must leave alone is as the fixture made it.
-  void ExpectOnlyTheCanvasChanged() const {
+  // Whatever a paste must leave alone is as the fixture made it. A picture that
+  // floats makes the selection tool current, as choosing it would.
+  void ExpectOnlyTheCanvasChanged(bool floated = false) const {
     EXPECT_FALSE(state_->Dirty);
     EXPECT_TRUE(state_->GetMode);
     EXPECT_FALSE(state_->SetMode);
-    EXPECT_EQ(state_->CurrentTool, kToolGet);
-    EXPECT_EQ(state_->PreviousTool, kToolLine);
+    EXPECT_EQ(state_->CurrentTool, floated ? kToolSelect : kToolGet);
+    EXPECT_EQ(state_->PreviousTool, floated ? kToolGet : kToolLine);
     EXPECT_EQ(PictureToText(state_->Arrows[3]), PictureToText(PictureFromText("9999")));
     EXPECT_TRUE(shell_.ThumbRepaints.empty());
   }
@@ -52,10 +54,17 @@ TEST_F(PastePictureTest, EachPasteIsOneUndoStepThatBringsTheCanvasBack) {
   struct Case {
     const char* Name;
     std::function<void(AppState&, Shell&)> Paste;
+    bool Floats;
   };
   const Case cases[] = {
-      {"picture", [](AppState& s, Shell& sh) { PastePicture(s, sh, PictureFromText("ef")); }},
-      {"image", [](AppState& s, Shell& sh) { PasteImage(s, sh, kSmall, "t"); }},
+      {"picture", [](AppState& s, Shell& sh) { PastePicture(s, sh, PictureFromText("ef")); },
+       false},
+      {"image, committed",
+       [](AppState& s, Shell& sh) {
+         PasteImage(s, sh, kSmall, "t");
+         CommitSelection(s, sh);
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -67,7 +76,7 @@ TEST_F(PastePictureTest, EachPasteIsOneUndoStepThatBringsTheCanvasBack) {
     EXPECT_TRUE(shell_.UndoEnabled);
     EXPECT_EQ(Mirror(state_->Canvas), state_->ActualSizeSurface.Pixels);  // redrawn
     EXPECT_NE(PictureToText(state_->Canvas), PictureToText(PictureFromText(kBefore)));
-    ExpectOnlyTheCanvasChanged();
+    ExpectOnlyTheCanvasChanged(c.Floats);
     UndoCanvas(*state_, shell_);
     EXPECT_EQ(PictureToText(state_->Canvas), PictureToText(PictureFromText(kBefore)));
   }
@@ -91,8 +100,10 @@ TEST(PictureBytes, OnlyExactlyOneCanvasOfCodesIsAPicture) {
   EXPECT_FALSE(PictureFromBytes({}));
 }
 
-TEST_F(PastePictureTest, ASmallerImageGoesTopLeftAndTheRestIsKept) {
+TEST_F(PastePictureTest, ASmallerImageFloatsAtTheTopLeftAndTheRestIsKept) {
   ASSERT_TRUE(PasteImage(*state_, shell_, kSmall, "t"));
+  EXPECT_TRUE(state_->Selection.Floating);
+  EXPECT_EQ(state_->UndoTop, -1);
   Picture expected = PictureFromText(kBefore);
   const ColourIndex corner[2][3] = {{1, 0, 13}, {4, 0, 5}};
   for (int y = 0; y < 2; ++y) {

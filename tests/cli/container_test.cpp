@@ -94,14 +94,16 @@ TEST(CliContainerTest, InfoNamesTheContainerAndListsTheCardInside) {
   }
 }
 
-// A file whose card does not begin with "MC" is no card; a container cut short
-// is refused with its sizes.
-TEST(CliContainerTest, InfoRefusesWhatIsNoCard) {
+// Every command takes or refuses a card file by the same rule: a file whose card
+// does not begin with "MC" is no card (nothing is read at a wrong offset), one
+// shorter than a card is refused, a container cut short is refused with its sizes.
+TEST(CliContainerTest, EveryCommandRefusesWhatIsNoCard) {
   Workspace ws;
   const CardBytes noMc = MakeCard(kBlock, 2);
   QByteArray cut = ContainerFile(ContainerKind::Vgs, MakeMcCard(kBlock, 2)).left(1000);
   const QString vgs = ws.Path("cut.vgs");
   ASSERT_TRUE(WriteAll(vgs, cut));
+  ASSERT_TRUE(WriteAll(ws.Path("short.mcd"), ToBytes(MakeMcCard(kBlock, 2)).left(100000)));
   const struct {
     QString path;
     QString reason;
@@ -109,14 +111,88 @@ TEST(CliContainerTest, InfoRefusesWhatIsNoCard) {
       {ws.WriteCard("noise.mcr", noMc),
        "not a memory card image (no \"MC\" where the card begins)"},
       {ws.Path("noise.gme"), "not a memory card image"},
+      {ws.Path("short.mcd"), "shorter than a card image"},
       {vgs, QString("VGS card image cut short: %1 (1000 / 131136 bytes)").arg(vgs)},
   };
   ASSERT_TRUE(WriteAll(ws.Path("noise.gme"), ContainerFile(ContainerKind::DexDrive, noMc)));
+  const QString picture = ws.WriteImage("in.png", SolidImage(kSlots, 0xC87C28));
+  const QString save = ws.Path("p.mcs");
+  ASSERT_TRUE(
+      Exited(RunCli({"extract", ws.WriteCard("from.ps", CardWithPaintSave(3, 1)), save}), 0));
+  const QStringList before = ws.Entries();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.path.toStdString());
-    const CliRun run = RunCli({"info", c.path});
-    EXPECT_TRUE(RefusedWith(run, c.reason));
-    EXPECT_TRUE(run.Out.isEmpty());
+    const QList<QStringList> commands = {
+        {"info", c.path},
+        {"export", c.path, ws.Path("out.png")},
+        {"preview", c.path, ws.Path("out.gif")},
+        {"convert", c.path, ws.Path("out.mcd")},
+        {"extract", c.path, ws.Path("out.mcs")},
+        {"import", c.path, picture},
+        {"insert", c.path, save},
+    };
+    for (const QStringList& command : commands) {
+      SCOPED_TRACE((command.join(' ')).toStdString());
+      const QByteArray file = ReadAll(c.path);
+      const CliRun run = RunCli(command);
+      EXPECT_TRUE(RefusedWith(run, c.reason));
+      EXPECT_TRUE(run.Out.isEmpty());
+      EXPECT_EQ(file, ReadAll(c.path));
+    }
+  }
+  EXPECT_EQ(before, ws.Entries());
+}
+
+// Which directory frame is the paint save, for every command: only a frame in use
+// as a save's first block (0x51); a deleted one keeps its name but is not the
+// save, nor is a name left in a middle or last frame. The highest live one wins.
+// insert replaces the live one, else takes the first free block, never a deleted
+// save's.
+TEST(CliContainerTest, ThePaintSaveIsTheLiveFirstBlockThatCarriesItsName) {
+  const QByteArray paint = "BISLPM-86252paint";
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, std::uint32_t>> named;  // frames carrying the name, and state
+    int found;                                         // the paint save's block, 0 for none
+    int insert;                                        // the block insert writes
+  } cases[] = {
+      {"live", {{3, 0x51}}, 3, 3},
+      {"live then deleted", {{3, 0x51}, {7, 0xA1}}, 3, 3},
+      {"deleted alone", {{2, 0xA1}}, 0, 3},
+      {"middle and last", {{2, 0x52}, {3, 0x53}}, 0, 4},
+      {"deleted middle and last", {{2, 0xA2}, {3, 0xA3}}, 0, 4},
+      {"two live", {{3, 0x51}, {9, 0x51}}, 9, 9},
+  };
+  Workspace ws;
+  const QString save = ws.Path("p.mcs");
+  const CardBytes from = CardWithPaintSave(5, 2);
+  ASSERT_TRUE(Exited(RunCli({"extract", ws.WriteCard("from.ps", from), save}), 0));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Block 1 holds another game's save; everything not named is free.
+    CardBytes card = MakeMcCard(0, 40);
+    PutFrame(card, 1, 0x51, "BASLUS-00001GAME");
+    for (int f = 2; f <= 15; ++f) PutFrame(card, f, 0xA0);
+    for (const auto& [frame, state] : c.named) {
+      PutFrame(card, frame, state, paint);
+      card[8192 * frame] = 'S';
+      card[8192 * frame + 1] = 'C';
+    }
+    const QString path = ws.WriteCard("card.mcd", card);
+    const QString info = RunCli({"info", path}).Out;
+    EXPECT_TRUE(info.endsWith(c.found == 0
+                                  ? QString("paint save: なし / none\n")
+                                  : QString("paint save: ブロック / block %1\n").arg(c.found)))
+        << info.toStdString();
+    EXPECT_TRUE(Exited(RunCli({"export", path, ws.Path("out.png")}), c.found == 0 ? 1 : 0));
+
+    ASSERT_TRUE(Exited(RunCli({"insert", path, save}), 0));
+    const QByteArray after = ReadAll(path);
+    EXPECT_EQ(Slice(from, 8192 * 5, 8192), after.mid(8192 * c.insert, 8192));
+    for (int block = 1; block <= 15; ++block) {
+      if (block == c.insert) continue;
+      EXPECT_EQ(Slice(card, 8192 * block, 8192), after.mid(8192 * block, 8192))
+          << "block " << block;
+    }
   }
 }
 
@@ -178,10 +254,18 @@ TEST(CliContainerTest, ExportAndImportWorkInsideTheContainer) {
   ASSERT_TRUE(Exited(RunCli({"export", ws.WriteCard("raw.ps", card), ws.Path("raw.png")}), 0));
   const QByteArray sheet = ReadAll(ws.Path("raw.png"));
   const QString rainbow = ws.WriteImage("rainbow1.png", SolidImage(1, 0xC87C28));
-  for (const ContainerKind kind : kContainerKinds) {
-    SCOPED_TRACE(KindName(kind));
+  for (const auto& [kind, damaged] :
+       std::vector<std::pair<ContainerKind, bool>>{{ContainerKind::Raw, false},
+                                                   {ContainerKind::DexDrive, false},
+                                                   {ContainerKind::DexDrive, true},
+                                                   {ContainerKind::Vgs, false},
+                                                   {ContainerKind::Vgs, true},
+                                                   {ContainerKind::PspVita, false},
+                                                   {ContainerKind::PspVita, true}}) {
+    SCOPED_TRACE(KindName(kind) + (damaged ? " with damaged magic" : ""));
     const QString path = ws.Path("card." + Ext(kind));
-    const QByteArray file = ContainerFile(kind, card);
+    QByteArray file = ContainerFile(kind, card);
+    if (damaged) file[1] = 'x';  // a file of the container's size, "MC" where its card starts
     ASSERT_TRUE(WriteAll(path, file));
     ASSERT_TRUE(Exited(RunCli({"export", path, ws.Path("out.png")}), 0));
     EXPECT_EQ(sheet, ReadAll(ws.Path("out.png")));
@@ -278,6 +362,12 @@ TEST(CliContainerTest, InsertRefusesAndLeavesTheCardAlone) {
   CardBytes noFree = CardWithoutPaintSave(0x52);
   PutFrame(noFree, 5, 0xA3);
   const QString noFreePath = ws.WriteCard("nofree.mcd", noFree);
+  // Blocks 11-15 left all zero, as some emulators leave a card they never formatted.
+  CardBytes unformatted = noFree;
+  for (int f = 11; f <= 15; ++f) PutFrame(unformatted, f, 0x00);
+  const QString unformattedPath = ws.WriteCard("unformatted.mcr", unformatted);
+  const QString gme = ws.Path("whole.gme");
+  ASSERT_TRUE(WriteAll(gme, ContainerFile(ContainerKind::DexDrive, noFree)));
   const QString vmp = ws.Path("SCEVMC0.VMP");
   ASSERT_TRUE(WriteAll(vmp, ContainerFile(ContainerKind::PspVita, CardWithoutPaintSave())));
   const QString card = ws.WriteCard("card.mcd", CardWithoutPaintSave());
@@ -298,6 +388,9 @@ TEST(CliContainerTest, InsertRefusesAndLeavesTheCardAlone) {
       {card, save("arrows", mcs.mid(128)), "not the paint save"},
       {card, save("BISLPM-86252paint", mcs.left(5000)), "not a single save"},
       {card, save("BISLPM-86252paint.png", QByteArray(3 * 8192, 'S')), "the save is not one block"},
+      {unformattedPath, good, "5 blocks of the card are unformatted"},
+      {card, noFreePath, "a whole memory card image, not a single save"},
+      {card, gme, "a whole memory card image, not a single save"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE((c.card + " " + c.save).toStdString());

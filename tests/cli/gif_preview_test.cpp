@@ -68,7 +68,7 @@ bool LoopsForever(const SavedImage& first) {
 
 TEST(CliPreviewTest, GifFramesAreTheBandsThePreviewShowsForEachCounter) {
   PreviewSetup setup;
-  const CardBytes card = MakeCard(4, 9);
+  const CardBytes card = MakeMcCard(4, 9);
   const QString cardPath = setup.Files().WriteCard("card.ps", card);
   const QString gifPath = setup.Files().Path("preview.gif");
   ASSERT_TRUE(Exited(RunCli({"preview", cardPath, gifPath}, setup.Program()), 0));
@@ -111,7 +111,7 @@ TEST(CliPreviewTest, GifFramesAreTheBandsThePreviewShowsForEachCounter) {
 TEST(CliPreviewTest, MissingPaletteFileFailsAndWritesNoGif) {
   PreviewSetup setup;
   QFile::remove(setup.Files().Path("palette2.dat"));
-  const QString cardPath = setup.Files().WriteCard("card.ps", MakeCard(4));
+  const QString cardPath = setup.Files().WriteCard("card.ps", MakeMcCard(4));
   const CliRun run = RunCli({"preview", cardPath, setup.Files().Path("p.gif")}, setup.Program());
   ASSERT_TRUE(Exited(run, 1));
   EXPECT_TRUE(run.Err.contains("palette")) << run.Err.toStdString();

@@ -2,6 +2,7 @@
 // standard input and output, a full disk, names Qt cannot keep, cards with odd
 // bytes in their names. Each refusal is one line on stderr and leaves every file
 // as it was.
+#include <errno.h>
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
@@ -41,7 +42,7 @@ struct stat StatOf(const QString& path) {
 class HostileInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    cardPath_ = ws_.WriteCard("card.ps", MakeCard(kBlock, 3));
+    cardPath_ = ws_.WriteCard("card.ps", MakeMcCard(kBlock, 3));
     sheetPath_ = ws_.Path("sheet.png");
     ASSERT_TRUE(Exited(RunCli({"export", cardPath_, sheetPath_}), 0));
   }
@@ -70,12 +71,12 @@ TEST_F(HostileInputTest, PicturesThatAreNotRegularFilesAreRefusedAtOnce) {
     const CliRun run = RunCli({"import", cardPath_, picture});
     EXPECT_LT(timer.elapsed(), 3000);
     EXPECT_TRUE(RefusedWith(run, "not a regular file"));
-    EXPECT_EQ(ToBytes(MakeCard(kBlock, 3)), ReadAll(cardPath_));
+    EXPECT_EQ(ToBytes(MakeMcCard(kBlock, 3)), ReadAll(cardPath_));
   }
 }
 
 TEST_F(HostileInputTest, DashReadsThePictureFromStandardInputWithTheSameBound) {
-  const QString target = ws_.WriteCard("target.ps", MakeCard(kBlock, 4));
+  const QString target = ws_.WriteCard("target.ps", MakeMcCard(kBlock, 4));
   const CliRun run = RunCliBytes({"import", QFile::encodeName(target), "-"}, sheetPath_,
                                  QStringLiteral("/dev/null"));
   ASSERT_TRUE(Exited(run, 0));
@@ -86,14 +87,14 @@ TEST_F(HostileInputTest, DashReadsThePictureFromStandardInputWithTheSameBound) {
   QByteArray bytes = ReadAll(sheetPath_);
   bytes.resize(16 * 1024 * 1024 + 1, '\0');
   ASSERT_TRUE(WriteAll(big, bytes));
-  const QString other = ws_.WriteCard("other.ps", MakeCard(kBlock, 4));
+  const QString other = ws_.WriteCard("other.ps", MakeMcCard(kBlock, 4));
   for (const QString& source : {QStringLiteral("-"), big}) {
     SCOPED_TRACE(source.toStdString());
     const CliRun tooLarge =
         RunCliBytes({"import", QFile::encodeName(other), QFile::encodeName(source)}, big,
                     QStringLiteral("/dev/null"));
     EXPECT_TRUE(RefusedWith(tooLarge, "picture file too large"));
-    EXPECT_EQ(ToBytes(MakeCard(kBlock, 4)), ReadAll(other));
+    EXPECT_EQ(ToBytes(MakeMcCard(kBlock, 4)), ReadAll(other));
   }
 }
 
@@ -136,16 +137,21 @@ TEST_F(HostileInputTest, OutputsThatAreNotRegularFilesAreRefused) {
 
 // Every command that writes, on a disk with no byte left: exit 1 with the reason,
 // the old file whole, no temporary file left behind.
-TEST_F(HostileInputTest, AFullDiskFailsEveryWriteAndKeepsTheOldFile) {
-  FullDisk disk(512 * 1024);
+class FullDiskTest : public HostileInputTest,
+                     public ::testing::WithParamInterface<FullDisk::Kind> {};
+
+TEST_P(FullDiskTest, FailsEveryWriteAndKeepsTheOldFile) {
+  FullDisk disk(GetParam(), 512 * 1024);
   if (!disk.Ready()) GTEST_SKIP() << disk.Why().toStdString();
-  const QByteArray card = ToBytes(MakeCard(kBlock, 9));
+  const QByteArray card = ToBytes(MakeMcCard(kBlock, 9));
   const QByteArray oldPicture(4096, 'p');
   ASSERT_TRUE(WriteAll(disk.Path("card.ps"), card));
   ASSERT_TRUE(WriteAll(disk.Path("old.png"), oldPicture));
   ASSERT_TRUE(WriteAll(disk.Path("old.gif"), oldPicture));
-  ASSERT_TRUE(disk.Fill());
   const QStringList entries = disk.Entries();
+  // A full file system is named as such; a file size limit shows the system's reason.
+  const QString reason = disk.Error() == ENOSPC ? QStringLiteral("no space left on the device")
+                                                : QStringLiteral("(File too large)");
 
   const struct {
     QStringList args;
@@ -158,19 +164,30 @@ TEST_F(HostileInputTest, AFullDiskFailsEveryWriteAndKeepsTheOldFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
-    EXPECT_TRUE(RefusedWith(RunCli(c.args), "no space left on the device"));
+    ASSERT_TRUE(disk.Fill());
+    const CliRun run = RunCli(c.args);
+    disk.Free();
+    EXPECT_TRUE(RefusedWith(run, reason));
+    EXPECT_TRUE(run.Err.contains(c.file)) << run.Err.toStdString();
     EXPECT_EQ(c.old, ReadAll(c.file));
     EXPECT_EQ(entries, disk.Entries());
   }
-  // Standard output onto the full disk fails the same way.
+  // Standard output onto the full disk fails the same way. A file size limit
+  // would stop the report on stderr (a file too) as well: there the device that
+  // is always full stands in for the file.
+  const bool limit = disk.Error() == EFBIG;
+  ASSERT_TRUE(limit || disk.Fill());
   const CliRun piped = RunCliBytes({"export", QFile::encodeName(cardPath_), "-"}, "/dev/null",
-                                   disk.Path("stdout.png"));
+                                   limit ? QStringLiteral("/dev/full") : disk.Path("stdout.png"));
+  disk.Free();
   EXPECT_TRUE(RefusedWith(piped, "cannot write to standard output"));
 }
 
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::ValuesIn(kFullDiskKinds));
+
 TEST_F(HostileInputTest, ImportAsRootKeepsTheCardsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
-  const QString target = ws_.WriteCard("users.ps", MakeCard(kBlock, 8));
+  const QString target = ws_.WriteCard("users.ps", MakeMcCard(kBlock, 8));
   const QByteArray name = QFile::encodeName(target);
   ASSERT_EQ(0, ::chown(name.constData(), 65534, 65534));
   ASSERT_EQ(0, ::chmod(name.constData(), 0640));
@@ -247,7 +264,7 @@ TEST_F(HostileInputTest, InfoRefusesAFileShorterThanACard) {
   for (const int size : {0, 1, 131071}) {
     SCOPED_TRACE(size);
     const QString path = ws_.Path("short.ps");
-    ASSERT_TRUE(WriteAll(path, ToBytes(MakeCard(1)).left(size)));
+    ASSERT_TRUE(WriteAll(path, ToBytes(MakeMcCard(1)).left(size)));
     const CliRun run = RunCli({"info", path});
     EXPECT_TRUE(RefusedWith(
         run,

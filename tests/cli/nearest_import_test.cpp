@@ -59,7 +59,7 @@ Picture SlotOf(const QString& cardPath, int slot) {
 
 TEST(CliNearestTest, ExactStaysTheDefaultAndNearestTakesTheNearestColours) {
   Workspace ws;
-  const QString cardPath = ws.WriteCard("card.ps", MakeCard(kBlock, 3));
+  const QString cardPath = ws.WriteCard("card.ps", MakeMcCard(kBlock, 3));
   const QByteArray card = ReadAll(cardPath);
   const QString png = ws.WriteImage("near.png", NearImage(PictureFromText(kPicture), 1));
 
@@ -90,7 +90,7 @@ TEST(CliNearestTest, EnlargementsAndSmallerPicturesAsTheEditorPastesThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Workspace ws;
-    const QString cardPath = ws.WriteCard("card.ps", MakeCard(kBlock, 3));
+    const QString cardPath = ws.WriteCard("card.ps", MakeMcCard(kBlock, 3));
     const QString file = ws.Path("in.pic");
     ASSERT_TRUE(WriteAll(file, c.File));
     const Picture before = SlotOf(cardPath, c.Slot.value_or(0));
@@ -136,7 +136,7 @@ TEST(CliNearestTest, PicturesThatCannotFitLeaveTheCardUntouched) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Workspace ws;
-    const QString cardPath = ws.WriteCard("card.ps", MakeCard(kBlock, 3));
+    const QString cardPath = ws.WriteCard("card.ps", MakeMcCard(kBlock, 3));
     const QByteArray card = ReadAll(cardPath);
     QImage image = c.Image;
     if (image.width() == 100) image.fill(Qt::white);
@@ -149,7 +149,7 @@ TEST(CliNearestTest, PicturesThatCannotFitLeaveTheCardUntouched) {
   }
 
   Workspace ws;
-  const QString cardPath = ws.WriteCard("card.ps", MakeCard(kBlock, 3));
+  const QString cardPath = ws.WriteCard("card.ps", MakeMcCard(kBlock, 3));
   WriteAll(ws.Path("text.png"), "no picture here");
   const CliRun run = RunCli({"import", "--nearest", cardPath, ws.Path("text.png")});
   ASSERT_TRUE(Exited(run, 1));

@@ -38,7 +38,7 @@ QByteArray PackedRows(const Picture& picture, int depth) {
 
 class PngImportTest : public ::testing::Test {
  protected:
-  void SetUp() override { cardPath_ = ws_.WriteCard("card.ps", MakeCard(kBlock, 5)); }
+  void SetUp() override { cardPath_ = ws_.WriteCard("card.ps", MakeMcCard(kBlock, 5)); }
   CliRun Import(const QByteArray& png, int slot = 2) const {
     WriteAll(ws_.Path("in.png"), png);
     return RunCli({"import", cardPath_, ws_.Path("in.png"), "--slot", QString::number(slot)});

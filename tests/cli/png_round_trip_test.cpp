@@ -13,7 +13,7 @@ constexpr int kBlock = 7;
 // A card whose paint save is named in frames 3 and 7 (block 7 is the save), every
 // other byte pseudo-random, so arrows hold every code 0-15.
 CardBytes SourceCard() {
-  CardBytes card = MakeCard(kBlock, 1);
+  CardBytes card = MakeMcCard(kBlock, 1);
   PutSignature(card, 3);
   return card;
 }
@@ -21,7 +21,7 @@ CardBytes SourceCard() {
 // The same card with other pictures in block 7's arrow bytes.
 CardBytes ScrambledCard() {
   CardBytes card = SourceCard();
-  const CardBytes other = MakeCard(kBlock, 2);
+  const CardBytes other = MakeMcCard(kBlock, 2);
   std::memcpy(card.data() + ArrowOffset(kBlock, 0), other.data() + ArrowOffset(kBlock, 0),
               512 * kSlots);
   return card;
@@ -268,8 +268,8 @@ TEST(CliImportTest, RefusesCardsItCannotRewriteWhole) {
     QByteArray card;
     QString message;
   } cases[] = {
-      {"no paint save", ToBytes(MakeCard(0)), "no paint save"},
-      {"short file", ToBytes(SourceCard()).left(kCardSize - 1), "not a 131072-byte card image"},
+      {"no paint save", ToBytes(MakeMcCard(0)), "no paint save"},
+      {"short file", ToBytes(SourceCard()).left(kCardSize - 1), "shorter than a card image"},
       {"long file", ToBytes(SourceCard()) + "x", "not a 131072-byte card image"},
   };
   for (const auto& c : cases) {

@@ -15,11 +15,11 @@ TEST(CliUsageTest, HelpGoesToStdoutWithExitZero) {
   }
 }
 
-// The one version of the program: the About box reads "Version 1.10c" too.
+// The one version of the program, the build's: the About box shows it too.
 TEST(CliUsageTest, VersionIsTheProgramsOneVersion) {
   const CliRun run = RunCli({"--version"});
   ASSERT_TRUE(Exited(run, 0));
-  EXPECT_EQ("zantle-cli 1.10c\n", run.Out);
+  EXPECT_EQ("zantle-cli " ZANTLE_VERSION "\n", run.Out);
   EXPECT_TRUE(run.Err.isEmpty());
 }
 
@@ -48,6 +48,13 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithAReasonAndAHint) {
       {{"preview", "card.ps", "out.gif", "--scale"}, "--scale needs a value"},
       {{"export", "card.ps", "out.png", "--scale", "2"},
        "option not valid for this command: export --scale"},
+      {{"adapter"}, "adapter needs read or write"},
+      {{"adapter", "erase", "/dev/ttyUSB0"}, "unknown command: adapter erase"},
+      {{"adapter", "read", "/dev/ttyUSB0"}, "wrong number of arguments"},
+      {{"adapter", "read", "usb", "out.mcd", "--dry-run"},
+       "option not valid for this command: adapter read --dry-run"},
+      {{"adapter", "write", "usb", "card.mcd", "--to", "raw"},
+       "option not valid for this command: adapter write --to"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -84,7 +84,14 @@ const DetectCase kDetectCases[] = {
      true, kRaw, 0},
     {"VgsDamagedOneLonger", [](const CardBytes& c) { return Damaged(kVgs, c) + 'z'; }, true, kRaw,
      0},
-    {"VmpWithoutMagic", [](const CardBytes& c) { return Damaged(kVmp, c); }, true, kRaw, 0},
+    {"VmpDamagedMagic", [](const CardBytes& c) { return Damaged(kVmp, c); }, true, kVmp, 0x80},
+    {"VmpDamagedNoMc",
+     [](const CardBytes& c) {
+       QByteArray f = Damaged(kVmp, c);
+       f[0x81] = 'X';
+       return f;
+     },
+     true, kRaw, 0},
     {"DexDriveLong", [](const CardBytes& c) { return ContainerFile(kDex, c) + "tail"; }, true, kDex,
      0xF40},
     {"VgsLong", [](const CardBytes& c) { return ContainerFile(kVgs, c) + "tail"; }, true, kVgs,

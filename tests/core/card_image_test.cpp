@@ -28,6 +28,12 @@ void NameAt(CardBytes& card, int frame, const char* name) {
   std::memcpy(card.data() + kFrameSize * frame + 12, name, kSignatureSize);
 }
 
+// The save name in frame f under allocation state `state` (bytes 0-3, little-endian).
+void NamedWithState(CardBytes& card, int frame, std::uint32_t state) {
+  PutSignature(card, frame);
+  for (int i = 0; i < 4; ++i) card[kFrameSize * frame + i] = std::uint8_t(state >> (8 * i));
+}
+
 const FindCase kFindCases[] = {
     {"none", [](CardBytes&) {}, -1},
     {"frame1", [](CardBytes& c) { PutSignature(c, 1); }, 1},
@@ -38,6 +44,18 @@ const FindCase kFindCases[] = {
     {"upper case id", [](CardBytes& c) { NameAt(c, 4, "SLPM-86252PAINT"); }, -1},
     // Frame 16 lies past the directory: a name there is not a save.
     {"frame16 ignored", [](CardBytes& c) { PutSignature(c, 16); }, -1},
+    // Only a save's first block in use is its entry, whatever name the others keep.
+    {"deleted", [](CardBytes& c) { NamedWithState(c, 5, 0xA1); }, -1},
+    {"live then deleted", [](CardBytes& c) { PutSignature(c, 3), NamedWithState(c, 7, 0xA1); }, 3},
+    {"middle frame", [](CardBytes& c) { NamedWithState(c, 5, 0x52); }, -1},
+    {"last frame", [](CardBytes& c) { NamedWithState(c, 5, 0x53); }, -1},
+    {"deleted middle and last",
+     [](CardBytes& c) { NamedWithState(c, 5, 0xA2), NamedWithState(c, 6, 0xA3); }, -1},
+    {"free", [](CardBytes& c) { NamedWithState(c, 5, 0xA0); }, -1},
+    {"unformatted", [](CardBytes& c) { NamedWithState(c, 5, 0x00); }, -1},
+    {"first with high bytes set", [](CardBytes& c) { NamedWithState(c, 5, 0x01000051); }, -1},
+    {"live under a later link frame",
+     [](CardBytes& c) { PutSignature(c, 4), NamedWithState(c, 9, 0x53); }, 4},
 };
 
 class FindPaintSaveTest : public ::testing::TestWithParam<FindCase> {};

@@ -1,5 +1,6 @@
 #include "core/file_access.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/card_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/full_disk.h"
 
@@ -112,34 +114,60 @@ TEST_F(FileAccessTest, ReplacingRefusesDevicesPipesAndFolders) {
                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-TEST_F(FileAccessTest, ReplacingOnAFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
-  FullDisk disk(256 * 1024);
+class FullDiskTest : public ::testing::TestWithParam<FullDisk::Kind> {};
+
+TEST_P(FullDiskTest, ReplacingKeepsTheOldFileAndLeavesNothingBehind) {
+  FullDisk disk(GetParam(), 256 * 1024);
   if (!disk.Ready()) GTEST_SKIP() << disk.Why().toStdString();
   const QByteArray old(100 * 1024, 'o');
   ASSERT_TRUE(WriteAll(disk.Path("card.ps"), old));
   ASSERT_TRUE(disk.Fill());
 
   const FileError error = ReplaceFile(disk.Path("card.ps"), QByteArray(131072, 'n'));
-  EXPECT_EQ(FileFault::NoSpace, error.Fault);
+  disk.Free();
+  // A full file system is told apart; a file size limit is a failed write.
+  EXPECT_EQ(disk.Error() == ENOSPC ? FileFault::NoSpace : FileFault::WriteFailed, error.Fault);
+  EXPECT_EQ(disk.Error(), error.SystemError);
   EXPECT_EQ(old, ReadAll(disk.Path("card.ps")));
+  EXPECT_TRUE(WriteReason(error).contains("元のファイルはそのまま残っています"));
+
+  // A new file: there is no old one to keep, and the message does not claim one.
+  const FileError fresh = ReplaceFile(disk.Path("new.ps"), QByteArray(131072, 'n'));
+  EXPECT_EQ(FileFault::NoSpace, fresh.Fault);
+  EXPECT_TRUE(fresh.NewFile);
+  EXPECT_FALSE(WriteReason(fresh).contains("元のファイル")) << WriteReason(fresh).toStdString();
+  EXPECT_TRUE(WriteReason(fresh).contains("ファイルは作られていません"));
   EXPECT_EQ(QStringList{"card.ps"}, disk.Entries());
 }
 
-// Root replaces a user's file without taking it over: owner, group and mode stay.
-TEST_F(FileAccessTest, ReplacingKeepsOwnerGroupAndMode) {
-  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
-  const QString path = Path("users.ps");
-  ASSERT_TRUE(WriteAll(path, "old"));
-  const QByteArray name = QFile::encodeName(path);
-  ASSERT_EQ(0, ::chown(name.constData(), 65534, 65534));
-  ASSERT_EQ(0, ::chmod(name.constData(), 0640));
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::ValuesIn(testing::kFullDiskKinds));
 
-  ASSERT_FALSE(ReplaceFile(path, "new").Failed());
-  const struct stat st = StatOf(path);
-  EXPECT_EQ(65534u, st.st_uid);
-  EXPECT_EQ(65534u, st.st_gid);
-  EXPECT_EQ(0640u, st.st_mode & 07777);
-  EXPECT_EQ("new", ReadAll(path));
+// A replaced file keeps its mode, not the one the umask would give a new file.
+// Root replaces a user's file without taking it over: owner and group stay too.
+TEST_F(FileAccessTest, ReplacingKeepsOwnerGroupAndMode) {
+  const bool root = geteuid() == 0;
+  const struct stat mine = StatOf(dir_.path());
+  for (const mode_t mode : {0640, 0666, 0604}) {
+    SCOPED_TRACE(mode);
+    const QString path = Path("users.ps");
+    ASSERT_TRUE(WriteAll(path, "old"));
+    const QByteArray name = QFile::encodeName(path);
+    if (root) {
+      ASSERT_EQ(0, ::chown(name.constData(), 65534, 65534));
+    }
+    ASSERT_EQ(0, ::chmod(name.constData(), mode));
+
+    const mode_t mask = ::umask(077);
+    const bool failed = ReplaceFile(path, "new").Failed();
+    ::umask(mask);
+    ASSERT_FALSE(failed);
+    const struct stat st = StatOf(path);
+    EXPECT_EQ(root ? 65534u : mine.st_uid, st.st_uid);
+    EXPECT_EQ(root ? 65534u : mine.st_gid, st.st_gid);
+    EXPECT_EQ(mode, st.st_mode & 07777);
+    EXPECT_EQ("new", ReadAll(path));
+    ASSERT_TRUE(QFile::remove(path));
+  }
 }
 
 TEST_F(FileAccessTest, ANewFileTakesTheModeTheUmaskGives) {

@@ -17,6 +17,9 @@
 //     IN with slot TO replaced by slot FROM as a committed line leaves it: codes 14
 //     and 15 turn into 0 (the canvas is read back from the screen colours), and the
 //     cells (FIRST..LAST, ROW) take code 1, the left pen.
+//   e2e_card shift IN OUT FROM TO
+//     IN with slot TO replaced by slot FROM shifted one dot to the right, the last
+//     column coming round to the first, every code kept.
 //   e2e_card paint IN OUT FROM TO [X Y CODE]...
 //     IN with slot TO replaced by slot FROM as freehand clicks leave it: every code
 //     kept, and each cell (X, Y) given takes its CODE. Without cells: a GET of FROM
@@ -180,12 +183,26 @@ int Paint(int argc, char** argv) {
   return 0;
 }
 
+int Shift(char** argv) {
+  std::vector<std::uint8_t> card = Read(argv[0]);
+  const int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
+  const int block = SaveBlock(card);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      SetPixel(card, block, to, (x + 1) % 32, y, GetPixel(card, block, from, x, y));
+    }
+  }
+  Write(argv[1], card);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "make" && argc == 4) return Make(argv[2], argv[3]);
   if (what == "expect" && argc == 9) return Expect(argv + 2);
+  if (what == "shift" && argc == 6) return Shift(argv + 2);
   if (what == "paint" && argc >= 6 && (argc - 6) % 3 == 0) return Paint(argc - 2, argv + 2);
   if (what == "other" && argc == 4) return Other(argv[2], argv[3]);
   if (what == "move" && argc == 4) return Move(argv[2], argv[3]);
@@ -194,6 +211,7 @@ int main(int argc, char** argv) {
                "       e2e_card other IN OUT\n"
                "       e2e_card move IN OUT\n"
                "       e2e_card expect IN OUT FROM TO ROW FIRST LAST\n"
+               "       e2e_card shift IN OUT FROM TO\n"
                "       e2e_card paint IN OUT FROM TO [X Y CODE]...\n");
   return 2;
 }

@@ -138,7 +138,8 @@ TEST_F(ContainerDocumentTest, OpenSaveAndSaveAsEachContainerByteForByte) {
 
 // Content decides, never the name: a raw card named ".gme" is raw, a DexDrive file
 // named ".mcd" is DexDrive, a VGS file with damaged magic is VGS; each is written
-// back as it came, its extra bytes past the container's end dropped as a raw card's are.
+// back as it came (a file longer than its container is asked about first: see the
+// document store's tests).
 TEST_F(ContainerDocumentTest, ContentDecidesAndTheFileComesBackAsItWas) {
   const auto card = std::make_unique<CardBytes>(MakeMcCard(kBlock, 9));
   QByteArray damagedVgs = ContainerFile(ContainerKind::Vgs, *card);
@@ -156,6 +157,8 @@ TEST_F(ContainerDocumentTest, ContentDecidesAndTheFileComesBackAsItWas) {
       {"damaged.mem", damagedVgs, ContainerKind::Vgs, kVgsHeaderSize + kCardSize},
       {"long.gme", ContainerFile(ContainerKind::DexDrive, *card) + QByteArray(5000, 'z'),
        ContainerKind::DexDrive, kDexDriveHeaderSize + kCardSize},
+      {"vmp.mcd", QByteArray("\0PMx", 4) + ContainerFile(ContainerKind::PspVita, *card).mid(4),
+       ContainerKind::PspVita, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,12 +167,21 @@ TEST_F(ContainerDocumentTest, ContentDecidesAndTheFileComesBackAsItWas) {
     ASSERT_EQ(path, state_->CurrentPath);
     EXPECT_EQ(c.kind, state_->Container.Kind);
     const CardBytes edited = Edit(*card, 2);
+    EXPECT_TRUE(shell_.Messages.empty());
+    if (c.kind == ContainerKind::PspVita) {
+      // A PSP/Vita card with damaged magic is read at its place, read-only like any other.
+      EXPECT_EQ('M', state_->CardImage[0]);
+      EXPECT_NE(SaveResult::Saved, SavePaint(*state_, shell_));
+      EXPECT_EQ(c.file, ReadAll(path));
+      continue;
+    }
+    shell_.Answers = {Answer::Yes};  // a longer file: the card part only
     ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
     const QByteArray saved = ReadAll(path);
     ASSERT_EQ(c.size, saved.size());
     EXPECT_EQ(c.file.left(c.size - kCardSize) + ToBytes(edited), saved);
+    shell_.Answers.clear();
   }
-  EXPECT_TRUE(shell_.Messages.empty());
 }
 
 // A file with a container's magic that is too short for it is a read error naming

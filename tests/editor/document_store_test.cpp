@@ -12,6 +12,7 @@
 
 #include "arrows/arrow_slots.h"
 #include "canvas/history.h"
+#include "core/card_container.h"
 #include "core/card_image.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
@@ -20,7 +21,9 @@
 namespace zantle {
 namespace {
 
+using testing::ContainerFile;
 using testing::MakeCard;
+using testing::MakeMcCard;
 using testing::PutSignature;
 using testing::ReadAll;
 using testing::ToBytes;
@@ -541,21 +544,85 @@ TEST_F(StoreTest, CancelledDialogWritesNothing) {
   EXPECT_TRUE(QDir(work_.path()).isEmpty());
 }
 
-TEST_F(StoreTest, SavingOverALongerFileLeavesExactlyOneCard) {
-  // Opened from a 200,000-byte file, then saved in place.
-  QByteArray big = ToBytes(MakeCard(5, 40)) + QByteArray(200000 - kCardSize, 'z');
-  const QString opened = work_.filePath("big.ps");
-  ASSERT_TRUE(WriteAll(opened, big));
-  ASSERT_TRUE(Start(opened));
-  ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
-  EXPECT_TRUE(ReadAll(opened) == big.left(kCardSize));
+// A save never drops bytes without asking: over its own file when that is longer
+// than the card in its container (two cards' worth, a DexDrive file with a byte
+// too many) it asks first, naming the sizes. Cancel, the default, leaves the file
+// byte for byte; "card part only" writes exactly the container; "another name"
+// saves through the dialog and leaves the long file alone.
+TEST_F(StoreTest, SavingOverALongerFileAsksFirst) {
+  const CardBytes card = MakeMcCard(5, 40);
+  const struct {
+    const char* name;
+    QByteArray file;
+    int whole;  // the container's size
+  } files[] = {
+      {"two cards", ToBytes(card) + ToBytes(MakeMcCard(7, 41)), kCardSize},
+      {"DexDrive and a byte", ContainerFile(ContainerKind::DexDrive, card) + "z",
+       kDexDriveHeaderSize + kCardSize},
+  };
+  ASSERT_TRUE(Start());
+  int n = 0;
+  for (const auto& f : files) {
+    for (const Answer answer : {Answer::Cancel, Answer::Yes, Answer::No}) {
+      SCOPED_TRACE(std::string(f.name) + " answered " + std::to_string(int(answer)));
+      const QString path = work_.filePath(QStringLiteral("long%1.ps").arg(n));
+      const QString other = work_.filePath(QStringLiteral("other%1.ps").arg(n++));
+      ASSERT_TRUE(WriteAll(path, f.file));
+      LoadPaintFile(*state_, shell_, path);
+      ASSERT_EQ(path, state_->CurrentPath);
+      state_->Arrows[2][0] ^= 1;
+      state_->Dirty = true;
+      shell_.Questions.clear();
+      shell_.Answers = {answer};
+      shell_.SaveFiles = {other};
+      const int dialogs = shell_.SaveDialogs;
 
-  // A new paint saved through the dialog onto another such file.
-  ASSERT_TRUE(NewPaint(*state_, shell_));
+      const SaveResult result = SavePaint(*state_, shell_);
+      ASSERT_EQ(1u, shell_.Questions.size());
+      const Question& q = shell_.Questions[0];
+      EXPECT_TRUE(q.WithCancel);
+      EXPECT_EQ(Answer::Cancel, q.Default);
+      EXPECT_EQ(QStringLiteral("カード部分だけを保存する(&T)"), q.YesText);
+      EXPECT_EQ(QStringLiteral("別の名前で保存(&A)"), q.NoText);
+      EXPECT_TRUE(q.Text.contains(QString::number(f.file.size()))) << q.Text.toStdString();
+      EXPECT_TRUE(q.Text.contains(QString::number(f.whole))) << q.Text.toStdString();
+
+      CardBytes saved = card;
+      EncodeArrows(state_->Arrows, 5, saved);
+      const QByteArray cardPart = f.file.left(f.whole - kCardSize) + ToBytes(saved);
+      switch (answer) {
+        case Answer::Cancel:
+          EXPECT_EQ(SaveResult::Cancelled, result);
+          EXPECT_EQ(f.file, ReadAll(path));
+          EXPECT_TRUE(state_->Dirty);
+          EXPECT_EQ(dialogs, shell_.SaveDialogs);
+          break;
+        case Answer::Yes:
+          EXPECT_EQ(SaveResult::Saved, result);
+          EXPECT_EQ(cardPart, ReadAll(path));
+          EXPECT_FALSE(state_->Dirty);
+          break;
+        case Answer::No:
+          EXPECT_EQ(SaveResult::Saved, result);
+          EXPECT_EQ(f.file, ReadAll(path));
+          EXPECT_EQ(dialogs + 1, shell_.SaveDialogs);
+          EXPECT_EQ(other, state_->CurrentPath);
+          EXPECT_EQ(ToBytes(saved), ReadAll(other).right(kCardSize));  // raw by its name
+          break;
+      }
+    }
+  }
+}
+
+// A file chosen in the save dialog is replaced whole, whatever its length: the
+// dialog asked about replacing it.
+TEST_F(StoreTest, SavingThroughTheDialogOverALongerFileLeavesExactlyOneCard) {
+  ASSERT_TRUE(Start());
   const QString other = work_.filePath("other.ps");
   ASSERT_TRUE(WriteAll(other, QByteArray(200000, 'y')));
   shell_.SaveFiles = {other};
   ASSERT_EQ(SaveResult::Saved, SavePaint(*state_, shell_));
+  EXPECT_TRUE(shell_.Questions.empty());
   EXPECT_TRUE(ReadAll(other) == templateBytes_);
 }
 

@@ -4,6 +4,7 @@
 // arrows, canvas, path, Dirty, caption) and the old card file byte for byte, and
 // the work can still be saved afterwards. Rights are tested as an ordinary user
 // also when the tests run as root.
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -291,25 +292,38 @@ TEST_F(FailurePathTest, SaveWhileTheFileIsOpenElsewhere) {
   EXPECT_FALSE(state_->Dirty);
 }
 
-// Save onto a disk with no byte left: one report, the old card whole, no temporary
-// file left, the document still unsaved and still savable elsewhere.
-TEST_F(FailurePathTest, SaveOnAFullDiskKeepsTheOldCard) {
-  FullDisk disk(512 * 1024);
+// Save onto a disk with no byte left: one report that the card could not be
+// saved, the old card whole, no temporary file left, the document still unsaved
+// and still savable elsewhere.
+class FullDiskSaveTest : public FailurePathTest,
+                         public ::testing::WithParamInterface<FullDisk::Kind> {};
+
+TEST_P(FullDiskSaveTest, KeepsTheOldCard) {
+  FullDisk disk(GetParam(), 512 * 1024);
   if (!disk.Ready()) GTEST_SKIP() << disk.Why().toStdString();
   ASSERT_TRUE(WriteAll(disk.Path("doc.ps"), ToBytes(*card_)));
   state_->CurrentPath = disk.Path("doc.ps");
   *before_ = *state_;
   ASSERT_TRUE(disk.Fill());
 
-  EXPECT_EQ(SaveResult::Failed, SavePaint(*state_, shell_));
+  const SaveResult saved = SavePaint(*state_, shell_);
+  disk.Free();
+  EXPECT_EQ(SaveResult::Failed, saved);
   ExpectOneJapaneseReport();
-  EXPECT_TRUE(shell_.Messages[0].Text.contains("空き容量"))
-      << shell_.Messages[0].Text.toStdString();
+  // A full file system says the old file is kept; a file too large for the
+  // system's limit is reported as a failed save.
+  const QString text = shell_.Messages[0].Text;
+  EXPECT_TRUE(text.contains("空き容量")) << text.toStdString();
+  EXPECT_TRUE(text.contains(disk.Error() == ENOSPC ? "元のファイルはそのまま残っています"
+                                                   : "保存できませんでした"))
+      << text.toStdString();
   EXPECT_TRUE(state_->Dirty);
   EXPECT_EQ(ToBytes(*card_), ReadAll(disk.Path("doc.ps")));
   EXPECT_EQ(QStringList{"doc.ps"}, disk.Entries());
   ExpectWorkStillSaves();
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskSaveTest, ::testing::ValuesIn(testing::kFullDiskKinds));
 
 // Saving as root a card that belongs to a user leaves it the user's, with its mode.
 TEST_F(FailurePathTest, SaveAsRootKeepsTheCardsOwnerGroupAndMode) {

@@ -2,6 +2,7 @@
 #include "editor/help_topics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,26 @@ TEST(HelpFileTest, ReadsUtf8AndSaysWhyItCannot) {
   EXPECT_FALSE(ReadHelpFile(path, &html, nullptr));
   EXPECT_FALSE(ReadHelpFile(path, &html, &error));
   EXPECT_EQ(error, QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown));
+
+  // Neither a pipe (no writer: a plain open would wait for one) nor a device nor a
+  // file too large to be a help document is read; each is refused at once.
+  ASSERT_TRUE(QDir(dir.Path()).rmdir("Zantle.html"));
+  ASSERT_EQ(0, ::mkfifo(QFile::encodeName(path).constData(), 0600));
+  const QString pipe = dir.File("pipe.html");
+  ASSERT_TRUE(QFile::rename(path, pipe));
+  const QString huge = dir.File("huge.html");
+  QFile big(huge);
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(kLargestHelpFile + 1));
+  big.close();
+  for (const QString& target : {pipe, QStringLiteral("/dev/zero"), huge}) {
+    SCOPED_TRACE(target.toStdString());
+    ASSERT_TRUE(QFile::link(target, path));
+    html.clear();
+    EXPECT_FALSE(ReadHelpFile(path, &html, &error));
+    EXPECT_EQ(error, QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown));
+    EXPECT_TRUE(html.isEmpty());
+    ASSERT_TRUE(QFile::remove(path));
+  }
 }
 
 TEST(ShippedHelpTest, TheContentsListLinksEveryTopic) {

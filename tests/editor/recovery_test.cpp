@@ -3,7 +3,10 @@
 // taken from a running editor, and set aside when damaged.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +18,7 @@
 #include "arrows/arrow_slots.h"
 #include "canvas/drawing_tools.h"
 #include "canvas/history.h"
+#include "canvas/picture_paste.h"
 #include "core/card_container.h"
 #include "core/card_image.h"
 #include "editor/commands.h"
@@ -58,6 +62,7 @@ struct Editor {
   void Settle() {
     keeper->Look();
     keeper->Look();
+    keeper->Flush();
   }
 
   // Ends as a kill does: the recovery file stays, and so does a lock file naming
@@ -123,8 +128,18 @@ TEST_F(RecoveryTest, AFileIsWrittenAShortTimeAfterAChangeAndNotDuringAGesture) {
 
   Draw(*editor, 3);
   editor->keeper->Look();  // the change is seen, not yet written
+  EXPECT_FALSE(editor->keeper->Writing());
   EXPECT_FALSE(editor->recovery->HasOwnFile());
+  // The look hands the write to the keeper's thread and returns; until the result
+  // is back, further looks start no second write.
   editor->keeper->Look();
+  EXPECT_TRUE(editor->keeper->Writing());
+  Draw(*editor, 5);
+  editor->keeper->Look();
+  editor->keeper->Look();
+  EXPECT_TRUE(editor->keeper->Writing());
+  editor->keeper->Flush();
+  EXPECT_FALSE(editor->keeper->Writing());
   ASSERT_TRUE(QFileInfo::exists(editor->recovery->OwnFile()));
   EXPECT_EQ(QStringList{QFileInfo(editor->recovery->OwnFile()).fileName()}, FilesIn("*.recovery"));
 
@@ -318,6 +333,51 @@ TEST_F(RecoveryTest, ARestoredDocumentSavesBesideAnotherProgram) {
       << after->shell.Status.toStdString();
 }
 
+// A recovery file of the first format, which knew only the document's own card:
+// header, version 1, time, and the fields that version wrote.
+QByteArray VersionOneFile(const AppState& state) {
+  QByteArray payload;
+  QDataStream out(&payload, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_4);
+  out << state.CurrentPath << state.Caption
+      << QByteArray(reinterpret_cast<const char*>(state.CardImage.data()), kCardSize);
+  for (const Picture& arrow : state.Arrows) out << PictureBytes(arrow);
+  out << PictureBytes(state.Canvas) << PictureBytes(state.CanvasBaseline)
+      << qint32(state.CurrentArrow) << state.Dirty;
+  QByteArray bytes("ZANTLE RECOVERY\n");
+  QDataStream head(&bytes, QIODevice::Append);
+  head.setVersion(QDataStream::Qt_6_4);
+  head << quint32(1) << qint64(QDateTime::currentMSecsSinceEpoch()) << quint32(payload.size());
+  bytes += payload;
+  return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// A restore from a file of version 1 still treats the card it names as the
+// document's own: the first save sees that another program wrote a save into the
+// card since the crash and keeps it.
+TEST_F(RecoveryTest, AVersionOneFileSavesBesideAnotherProgram) {
+  const CardBytes card = MakeCard(4, 1);
+  const QString path = WriteCard("a.ps", card);
+  auto before = StartEditor(path);
+  Draw(*before, 4);
+  CanvasToArrow(*before->state, 2);
+  const std::array<Picture, kSlots> arrows = before->state->Arrows;
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  ASSERT_TRUE(WriteAll(Folder() + "/old.recovery", VersionOneFile(*before->state)));
+  before.reset();
+
+  CardBytes theirs = card;
+  for (int i = 0; i < kBlockSize; ++i) theirs[kBlockSize * 11 + i] = std::uint8_t(i * 3);
+  ASSERT_TRUE(WriteAll(path, ToBytes(theirs)));
+  auto after = StartEditor();
+  ASSERT_EQ(1u, after->shell.Questions.size());
+  ASSERT_EQ(path, after->state->CurrentPath);
+  ASSERT_EQ(SaveResult::Saved, SavePaint(*after->state, after->shell));
+  CardBytes expected = theirs;
+  EncodeArrows(arrows, 4, expected);
+  EXPECT_TRUE(ReadAll(path) == ToBytes(expected));
+}
+
 // The restored document knows the size its file had: a card file shorter than a
 // card, untouched while the editor was down, is saved without a question.
 TEST_F(RecoveryTest, ARestoredDocumentKnowsItsFilesSize) {
@@ -458,6 +518,37 @@ TEST_F(RecoveryTest, ADamagedFileIsReportedAndSetAside) {
     EXPECT_TRUE(FilesIn("*.recovery").isEmpty());
     EXPECT_EQ(c.bytes, ReadAll(Folder() + "/left.damaged"));
     EXPECT_TRUE(FilesIn("*.lock").isEmpty());
+  }
+}
+
+// What can never be a recovery file is refused without being read and set aside
+// at once: a link to a device that never ends, and a file larger than any
+// recovery file can be. The start goes on.
+TEST_F(RecoveryTest, ADeviceOrAnOversizedFileIsSetAsideUnread) {
+  const QString card = WriteCard("a.ps", MakeCard(3, 9));
+  const qint64 sizes[] = {kLargestRecoveryFile + 1, qint64(3) << 30};
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    QDir(Folder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QString file = Folder() + "/left.recovery";
+    if (c == 0) {
+      ASSERT_TRUE(QFile::link("/dev/zero", file));
+    } else {
+      QFile big(file);  // sparse: it takes no room on the disk
+      ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(sizes[c - 1]));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    auto editor = StartEditor(card);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(editor->shell.Questions.empty());
+    ASSERT_EQ(1u, editor->shell.Messages.size());
+    EXPECT_EQ(QString("復元エラー"), editor->shell.Messages[0].Title);
+    EXPECT_EQ(card, editor->state->CurrentPath);
+    EXPECT_TRUE(FilesIn("*.recovery").isEmpty());
+    const QFileInfo aside(Folder() + "/left.damaged");
+    EXPECT_TRUE(c == 0 ? aside.isSymLink() : aside.size() == sizes[c - 1]);
   }
 }
 

@@ -18,8 +18,11 @@ TEST(ToolHelpText, TextsOfChosenButtonsAndNoneOutside) {
       {10, "グリッド表示／非表示: グリッド表示のON/OFFを切り替えます。（Gキー）"},
       {12, "左90°回転: 描画ウインドウ内の矢印を左に90°回転させます。"},
       {14, "右90°回転: 描画ウインドウ内の矢印を右に90°回転させます。"},
+      {kToolSelect,
+       "範囲選択: ドラッグで四角い範囲を選び、中をドラッグするか矢印キーで動かします。Enterキーで"
+       "確定、Escキーで取り消します。（Sキー）"},
       {-1, ""},
-      {15, ""},
+      {kToolSelect + 1, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ToolHelpText(c.tool), QString::fromUtf8(c.text)) << "tool " << c.tool;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SelectCase{"RightButtonIgnored", {{kToolBox, kRightButton}}, 0, 0},
         SelectCase{"MiddleButtonIgnored", {{kToolGrid, kMiddleButton}}, 0, 0},
-        SelectCase{"OutOfRangeIgnored", {{15}, {-1}}, 0, 0},
+        SelectCase{"OutOfRangeIgnored", {{kToolSelect + 1}, {-1}}, 0, 0},
         SelectCase{"KeptToolStays", {{kToolBox}}, kToolBox, 0},
         SelectCase{
             "LineThenGrid", {{kToolLine}, {kToolGrid}}, kToolLine, kToolLine, false, false, true},

@@ -39,7 +39,9 @@ int ReferenceFind(const CardBytes& card) {
   static const Signature sig = kPaintSignature;
   int found = -1;
   for (int f = 1; f <= 15; ++f) {
-    if (std::memcmp(card.data() + kFrameSize * f + 12, sig.data(), sig.size()) == 0) found = f;
+    const std::uint8_t* frame = card.data() + kFrameSize * f;
+    const bool firstBlock = frame[0] == 0x51 && frame[1] == 0 && frame[2] == 0 && frame[3] == 0;
+    if (firstBlock && std::memcmp(frame + 12, sig.data(), sig.size()) == 0) found = f;
   }
   return found;
 }
@@ -79,7 +81,7 @@ struct Layout {
 constexpr Layout kLayouts[] = {
     {ContainerKind::DexDrive, "123-456-STD", 11, 0xF40, 0xF40 + 131072, true},
     {ContainerKind::Vgs, "VgsM", 4, 0x40, 0x40 + 131072, true},
-    {ContainerKind::PspVita, "\0PMV", 4, 0x80, 0x80 + 131072, false},
+    {ContainerKind::PspVita, "\0PMV", 4, 0x80, 0x80 + 131072, true},
 };
 
 struct Expected {

@@ -53,7 +53,7 @@ expected=(
   usr/lib/zantle/palette1.dat usr/lib/zantle/palette2.dat usr/lib/zantle/Zantle.html
   usr/share/applications/zantle.desktop usr/share/mime/packages/zantle.xml
   usr/share/doc/zantle/copyright usr/share/doc/zantle/changelog.gz
-  usr/share/lintian/overrides/zantle
+  usr/share/lintian/overrides/zantle usr/lib/udev/rules.d/70-zantle-ps3-card-adaptor.rules
 )
 for page in zantle.1.gz zantle-cli.1.gz; do
   expected+=(usr/share/man/man1/$page usr/share/man/ja/man1/$page)
@@ -107,6 +107,15 @@ cp data/emptymc.dat "$work/card.mcd"
 check "zantle-cli info on a card" bash -c "'$cli' info '$work/card.mcd' | grep -q 'block 1'"
 check "zantle-cli preview finds the palette files beside itself" bash -c \
   "'$cli' preview '$work/card.mcd' '$work/preview.gif' && head -c 6 '$work/preview.gif' | grep -q GIF89a"
+
+# Card adapters: the libraries come with the package's dependencies, and the udev
+# rule opens the PS3 adaptor to the user at the screen.
+depends=$(dpkg-deb -f "$deb" Depends)
+check "Depends names the serial port and USB libraries" \
+  bash -c "grep -q libqt6serialport6 <<<'$depends' && grep -q libusb-1.0-0 <<<'$depends'"
+check "the udev rule gives the PS3 adaptor to the user at the screen" grep -q \
+  'ATTRS{idVendor}=="054c", ATTRS{idProduct}=="02ea", TAG+="uaccess"' \
+  "$root/usr/lib/udev/rules.d/70-zantle-ps3-card-adaptor.rules"
 
 # Desktop entry and software centre entry.
 desktop=$root/usr/share/applications/zantle.desktop

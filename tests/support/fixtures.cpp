@@ -20,7 +20,13 @@ std::unique_ptr<AppState> MakeState() {
 
 void PutSignature(CardBytes& card, int frame) {
   const Signature sig = kPaintSignature;
-  std::memcpy(card.data() + kFrameSize * frame + 12, sig.data(), sig.size());
+  std::uint8_t* entry = card.data() + kFrameSize * frame;
+  std::memcpy(entry + 12, sig.data(), sig.size());
+  // A directory frame in use as the first block of a save; frame 0 keeps its "MC".
+  if (frame >= 1 && frame <= 15) {
+    const std::uint8_t first[4] = {kStateFirst, 0, 0, 0};
+    std::memcpy(entry, first, sizeof first);
+  }
 }
 
 CardBytes MakeCard(int block, unsigned seed) {

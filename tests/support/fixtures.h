@@ -26,11 +26,13 @@ QString RuntimeDir();
 // start-up.
 std::unique_ptr<AppState> MakeState();
 
-// A card image with the paint save's name in directory frame `block` and every
+// A card image with the paint save in directory frame `block` (PutSignature) and every
 // other byte a fixed pseudo-random pattern (seeded by `seed`), so that a test sees
 // any byte that changes.
 CardBytes MakeCard(int block, unsigned seed = 1);
-// Puts the save name into directory frame f.
+// Makes directory frame f (1-15) the paint save's entry: the save name and the
+// state of a save's first block (0x51). Frame 0 and frames past the directory
+// get the name alone.
 void PutSignature(CardBytes& card, int frame);
 
 // A card with "MC" in frame 0 and the paint save in block `block`, the rest of the

@@ -52,15 +52,21 @@ TEST(DataFilesTest, DefaultArrowsUseEditorCodesAndTurnWithTheirSlot) {
     }
     for (int c : {0, 1, 5, 13}) EXPECT_TRUE(seen[c]) << "slot " << slot << " code " << c;
   }
-  // "↑" turned half way round is "↓"; a quarter turn anticlockwise gives "←".
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const ColourIndex up = arrows[2][PixelIndex(x, y)];
-      ASSERT_EQ(up, arrows[1][PixelIndex(31 - x, 31 - y)]);
-      ASSERT_EQ(up, arrows[0][PixelIndex(y, 31 - x)]);
-      ASSERT_EQ(up, arrows[3][PixelIndex(31 - y, x)]);
+  // Slots 0-3 are 1P, 4-7 2P, each "←", "↓", "↑", "→": "↑" turned half way round
+  // is "↓", a quarter turn anticlockwise gives "←". The two players' arrows
+  // glint in different codes, so 2P is not a copy of 1P.
+  for (const int first : {0, 4}) {
+    SCOPED_TRACE(first == 0 ? "1P" : "2P");
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const ColourIndex up = arrows[first + 2][PixelIndex(x, y)];
+        ASSERT_EQ(up, arrows[first + 1][PixelIndex(31 - x, 31 - y)]);
+        ASSERT_EQ(up, arrows[first + 0][PixelIndex(y, 31 - x)]);
+        ASSERT_EQ(up, arrows[first + 3][PixelIndex(31 - y, x)]);
+      }
     }
   }
+  for (int d = 0; d < 4; ++d) EXPECT_FALSE(arrows[d] == arrows[4 + d]) << "direction " << d;
 }
 
 TEST(DataFilesTest, PalettesLoadAndTheRainbowLoops) {

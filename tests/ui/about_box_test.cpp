@@ -24,7 +24,7 @@ const Control kControls[] = {
     {"picIcon", {16, 16, 70, 70}, nullptr},
     {"Image1", {1, 1, 64, 64}, nullptr},  // inside picIcon
     {"lblTitle", {104, 16, 259, 32}, "Zantle"},
-    {"lblVersion", {104, 52, 259, 15}, "Version 1.10c"},
+    {"lblVersion", {104, 52, 259, 15}, "Version " ZANTLE_VERSION},
     {"lblDescription", {104, 75, 259, 14}, nullptr},
     {"lblDisclaimer", {18, 112, 113, 26}, "感想・バグ報告などは よろしくお願いします。"},
     {"ctlSendMail", {136, 112, 105, 17}, nullptr},

@@ -413,3 +413,31 @@ TEST(QuestionBox, NamedButtonsKeepTheirAnswers) {
 
 }  // namespace
 }  // namespace zantle::testing
+
+namespace zantle::testing {
+namespace {
+
+// What the export writes is chosen with two visible option buttons that follow the
+// file-type list and that the list follows.
+TEST(ImageDialogs, TheExportChoiceShowsAsTwoOptionButtonsInStepWithTheFileTypes) {
+  QFileDialog dialog;
+  SetUpImageDialog(dialog, true);
+  dialog.show();
+  auto* canvas = dialog.findChild<QAbstractButton*>(QStringLiteral("optExportCanvas"));
+  auto* arrows = dialog.findChild<QAbstractButton*>(QStringLiteral("optExportArrows"));
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_NE(arrows, nullptr);
+  EXPECT_TRUE(canvas->isVisible() && arrows->isVisible());
+  EXPECT_TRUE(canvas->isChecked());
+  arrows->click();
+  EXPECT_EQ(ExportKindOfFilter(dialog.selectedNameFilter()), ImageExportKind::Arrows);
+  auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(types, nullptr);
+  types->setCurrentIndex(0);
+  emit types->textActivated(types->itemText(0));
+  EXPECT_TRUE(canvas->isChecked());
+  EXPECT_EQ(ExportKindOfFilter(dialog.selectedNameFilter()), ImageExportKind::Canvas);
+}
+
+}  // namespace
+}  // namespace zantle::testing

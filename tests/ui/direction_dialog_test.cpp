@@ -85,7 +85,9 @@ TEST(DirectionDialog, ShowsTheResultsOfTheChoiceAndAnswersIt) {
         }
       }
       for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->isDefault()) EXPECT_EQ(button->text(), q.YesText);
+        if (button->isDefault()) {
+          EXPECT_EQ(button->text(), q.YesText);
+        }
       }
       QTest::keyClick(dialog, c.key);
     };

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "canvas/colour_table.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/shapes.h"
 
@@ -197,6 +198,139 @@ TEST_F(KeysTest, ShiftAndAnArrowKeyShiftTheCanvas) {
   }
   EXPECT_EQ(QApplication::focusWidget(), Find<QCheckBox>("chkGetPoint"));
   EXPECT_EQ(Find<QAction>("mnuEdit_MoveLeft")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Left));
+}
+
+// Ctrl with a digit GETs that slot, Alt with it SETs the canvas there, as a click
+// in the mode would; the Arrow menu shows the keys.
+TEST_F(KeysTest, CtrlAndAltWithADigitGetAndSetThatSlot) {
+  for (int slot = 0; slot < kSlots; ++slot)
+    state->Arrows[slot][0] = static_cast<ColourIndex>(slot + 5);
+  const auto digit = [](int slot) { return static_cast<Qt::Key>(Qt::Key_1 + slot); };
+  Key(digit(6), Qt::ControlModifier);
+  EXPECT_EQ(state->Canvas[0], 11);
+  EXPECT_EQ(state->CurrentArrow, 6);
+  EXPECT_EQ(state->UndoTop, 0);
+  EXPECT_FALSE(state->Dirty);
+  state->Canvas[1] = 3;
+  Key(digit(1), Qt::AltModifier);
+  EXPECT_EQ(state->Arrows[1][1], 3);
+  EXPECT_EQ(state->Arrows[1][0], 11);
+  EXPECT_TRUE(state->Dirty);
+  EXPECT_EQ(Status(), QStringLiteral("矢印「↓(1P)」にSETしました。"));
+  // An armed mode ends as its thumbnail click would end it.
+  ClickTool(kToolBox);
+  ClickTool(kToolSet);
+  Key(digit(0), Qt::ControlModifier);
+  EXPECT_FALSE(state->SetMode);
+  EXPECT_EQ(state->CurrentTool, kToolBox);
+  EXPECT_EQ(state->Canvas[0], 5);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    EXPECT_EQ(Find<QAction>(QStringLiteral("mnuArrow_Get%1").arg(slot + 1))->shortcut(),
+              QKeySequence(Qt::CTRL | digit(slot)));
+    EXPECT_EQ(Find<QAction>(QStringLiteral("mnuArrow_Set%1").arg(slot + 1))->shortcut(),
+              QKeySequence(Qt::ALT | digit(slot)));
+  }
+}
+
+TEST_F(KeysTest, BracketsStepThePensRoundTheFourteenCodes) {
+  state->PenColours = {12, 1};
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::array<ColourIndex, 2> pens;
+  } steps[] = {{Qt::Key_BracketRight, {}, {13, 1}},
+               {Qt::Key_BracketRight, {}, {0, 1}},
+               {Qt::Key_BracketLeft, {}, {13, 1}},
+               {Qt::Key_BracketLeft, Qt::ControlModifier, {13, 0}},
+               {Qt::Key_BracketLeft, Qt::ControlModifier, {13, 13}},
+               {Qt::Key_BracketRight, Qt::ControlModifier, {13, 0}}};
+  for (const auto& step : steps) {
+    Key(step.key, step.modifiers);
+    EXPECT_EQ(state->PenColours, step.pens);
+  }
+  EXPECT_EQ(Find<QLabel>("lblLeft")->text(), " 13");
+  EXPECT_EQ(Find<QLabel>("lblRight")->text(), " 0");
+}
+
+// Esc during a drag takes the shape back; Shift at the release keeps it straight.
+TEST_F(KeysTest, EscCancelsADragAndShiftKeepsALineStraight) {
+  auto* view = Find("picDraw");
+  const auto at = [](int x, int y) { return QPoint(9 * x + 4, 9 * y + 4); };
+  Key(Qt::Key_L);
+  QTest::mousePress(view, Qt::LeftButton, {}, at(2, 2));
+  QTest::mouseMove(view, at(20, 9));
+  Key(Qt::Key_Escape);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, at(20, 9));
+  EXPECT_EQ(PictureToText(state->Canvas), PictureToText(Picture{}));
+  EXPECT_EQ(state->UndoTop, -1);
+  EXPECT_FALSE(Find<QAction>("mnuEdit_Undo")->isEnabled());
+
+  QTest::mousePress(view, Qt::LeftButton, {}, at(2, 2));
+  QTest::mouseMove(view, at(20, 5));
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, at(20, 5));
+  for (int x = 2; x <= 20; ++x) EXPECT_EQ(state->Canvas[PixelIndex(x, 2)], 1) << x;
+  EXPECT_EQ(state->UndoTop, 0);
+}
+
+// S chooses the selection; the arrow keys move what it holds, Delete empties it.
+TEST_F(KeysTest, SArrowKeysEnterAndDeleteWorkTheSelection) {
+  state->Canvas = PictureFromText("77\n77");
+  auto* view = Find("picDraw");
+  Key(Qt::Key_S);
+  EXPECT_EQ(state->CurrentTool, kToolSelect);
+  EXPECT_TRUE(Find<QAction>("mnuEdit_Select")->isChecked());
+  EXPECT_FALSE(Find("shpTool")->isVisible());
+  QTest::mousePress(view, Qt::LeftButton, {}, {4, 4});
+  QTest::mouseMove(view, {9 + 4, 9 + 4});
+  QTest::mouseRelease(view, Qt::LeftButton, {}, {9 + 4, 9 + 4});
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(PictureToText(state->Canvas), PictureToText(PictureFromText(".\n.77\n.77")));
+  EXPECT_EQ(state->UndoTop, 0);
+  QTest::mousePress(view, Qt::LeftButton, {}, {9 + 4, 9 + 4});
+  QTest::mouseRelease(view, Qt::LeftButton, {}, {9 + 4, 2 * 9 + 4});
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(PictureToText(state->Canvas), PictureToText(PictureFromText(".\n..7\n..7")));
+  Key(Qt::Key_P);
+  EXPECT_FALSE(state->Selection.Active);
+  EXPECT_FALSE(Find<QAction>("mnuEdit_Select")->isChecked());
+  EXPECT_TRUE(Find("shpTool")->isVisible());
+}
+
+// Tab goes from the check box through the toolbox row by row, the palette and the
+// slots; Space or Enter on what has the focus acts as a left click on it.
+TEST_F(KeysTest, TabReachesEveryControlAndSpaceOrEnterActsOnIt) {
+  const auto next = [this] {
+    Key(Qt::Key_Tab);
+    return QApplication::focusWidget()->objectName();
+  };
+  const QStringList toolOrder = {"imgTool0",  "imgTool1",  "imgTool9", "imgTool3", "imgTool4",
+                                 "imgTool10", "imgTool6",  "imgTool7", "imgTool2", "imgTool12",
+                                 "imgTool13", "imgTool14", "imgTool5", "imgTool8", "imgTool11"};
+  for (const QString& name : toolOrder) {
+    ASSERT_EQ(next(), name);
+    if (name == "imgTool3") Key(Qt::Key_Space);
+  }
+  EXPECT_EQ(state->CurrentTool, kToolBox);
+  ASSERT_EQ(next(), "picPalette");
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(state->PenColours[0], PaletteSwatchCode(2, 1));
+  EXPECT_EQ(state->Selection.Active, false) << "the arrow keys stayed with the palette";
+  state->Arrows[3][0] = 9;
+  for (int slot = 0; slot < kSlots; ++slot)
+    ASSERT_EQ(next(), QStringLiteral("picArrow%1").arg(slot));
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "picArrow3");
+  Key(Qt::Key_Enter);
+  EXPECT_EQ(state->Canvas[0], 9);
+  EXPECT_EQ(state->CurrentArrow, 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -18,7 +19,9 @@
 #include "canvas/canvas_view.h"
 #include "canvas/colour_table.h"
 #include "canvas/picture_paste.h"
+#include "canvas/selection.h"
 #include "editor/status_help.h"
+#include "tests/canvas/canvas_test_helpers.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/picture_files.h"
 #include "ui/raster_images.h"
@@ -203,20 +206,99 @@ TEST_F(PicturesTest, PicturesOfOtherSizesAreRefusedInABoxThatSaysWhichSizesWork)
   ExpectDocumentUntouched();
 }
 
-TEST_F(PicturesTest, ASmallerPictureGoesTopLeftAndKeepsTheRest) {
+// A picture that another program offers as encoded data is measured from its
+// header first: a small file declaring a huge picture is refused undecoded, with
+// the sizes that work; one that fits is pasted.
+TEST_F(PicturesTest, AnEncodedPictureIsMeasuredBeforeItIsDecoded) {
+  QImage huge(5790, 5790, QImage::Format_Mono);  // one colour: a file of a few KB
+  huge.fill(0);
+  const QByteArray bomb = PngOf(huge);
+  ASSERT_LT(bomb.size(), 200 * 1024);
   auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("image/png"), bomb);
+  Offer(mime);
+  ASSERT_TRUE(Action("mnuEdit_Paste")->isEnabled());
+  Action("mnuEdit_Paste")->trigger();
+  ASSERT_EQ(script.Messages.size(), 1u);
+  EXPECT_EQ(script.Messages[0].Title, QStringLiteral("貼り付け"));
+  EXPECT_EQ(script.Messages[0].Text, CanvasImageRefusalText(ImageFit::WrongSize, 5790, 5790));
+  EXPECT_EQ(Canvas(), PictureToText(PictureFromText(kDrawn)));
+
+  mime = new QMimeData;
+  mime->setData(QStringLiteral("image/bmp"), QByteArray("not a picture"));
+  mime->setData(QStringLiteral("image/png"), PngOf(ImageOf(PictureFromText(kOther), 3)));
+  Offer(mime);
+  Action("mnuEdit_Paste")->trigger();
+  EXPECT_EQ(script.Messages.size(), 1u);
+  ExpectOneStepTo(PictureFromText(kOther));
+}
+
+// A smaller picture floats where the pointer is (top-left when it is off the
+// canvas) and is put down with Enter as one step; Esc takes it away.
+TEST_F(PicturesTest, ASmallerPictureFloatsAtThePointerUntilEnterPutsItDown) {
   QImage corner(2, 2, QImage::Format_ARGB32);
   corner.fill(0xFFFFFFFF);            // code 4
   corner.setPixel(1, 1, 0x10000000);  // almost transparent: code 0
-  mime->setImageData(corner);
-  Offer(mime);
+  auto* view = Find("picDraw");
+  const struct {
+    const char* Name;
+    QPoint Pointer;  // in the view
+    Cell Corner;
+    Qt::Key Key;
+  } cases[] = {{"over the canvas", {5 * 9 + 4, 6 * 9 + 1}, {5, 6}, Qt::Key_Return},
+               {"at the last cell", {31 * 9 + 4, 31 * 9 + 4}, {30, 30}, Qt::Key_Return},
+               {"off the canvas", {-40, 10}, {0, 0}, Qt::Key_Return},
+               {"taken away", {0, 0}, {0, 0}, Qt::Key_Escape}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    state->Canvas = PictureFromText(kDrawn);
+    RedrawCanvas(*state, *window);
+    state->UndoStack.clear();
+    state->UndoTop = -1;
+    auto* mime = new QMimeData;
+    mime->setImageData(corner);
+    Offer(mime);
+    QCursor::setPos(view->mapToGlobal(c.Pointer));
+    Action("mnuEdit_Paste")->trigger();
+    EXPECT_TRUE(state->Selection.Floating);
+    EXPECT_EQ(state->CurrentTool, kToolSelect);
+    EXPECT_TRUE(Action("mnuEdit_Select")->isChecked());
+    EXPECT_EQ(state->UndoTop, -1);
+    QTest::keyClick(window.get(), c.Key);
+    EXPECT_FALSE(state->Selection.Active);
+    Picture expected = PictureFromText(kDrawn);
+    if (c.Key == Qt::Key_Return) {
+      const Cell at = c.Corner;
+      for (const Cell cell : {at, Cell{at.x + 1, at.y}, Cell{at.x, at.y + 1}}) {
+        expected[PixelIndex(cell.x, cell.y)] = 4;
+      }
+      expected[PixelIndex(at.x + 1, at.y + 1)] = 0;
+      EXPECT_EQ(state->UndoTop, 0);
+    }
+    EXPECT_EQ(Canvas(), PictureToText(expected));
+    EXPECT_EQ(state->ActualSizeSurface.Pixels, Mirror(expected));
+  }
+}
+
+// A selection copied comes back through a paste as a floating picture of its own
+// size.
+TEST_F(PicturesTest, CopyTakesTheSelectionWhenThereIsOne) {
+  state->GetMode = false;
+  Action("mnuEdit_Select")->trigger();
+  auto* view = Find("picDraw");
+  QTest::mousePress(view, Qt::LeftButton, {}, {1 * 9 + 2, 2});
+  QTest::mouseMove(view, {3 * 9 + 2, 2 * 9 + 2});
+  QTest::mouseRelease(view, Qt::LeftButton, {}, {3 * 9 + 2, 2 * 9 + 2});
+  Action("mnuEdit_Copy")->trigger();
+  const QImage copied =
+      qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+  ASSERT_EQ(copied.size(), QSize(3, 3));
+  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(kPictureMime));
+  QCursor::setPos(view->mapToGlobal(QPoint(20 * 9, 20 * 9)));
   Action("mnuEdit_Paste")->trigger();
-  Picture expected = PictureFromText(kDrawn);
-  expected[PixelIndex(0, 0)] = 4;
-  expected[PixelIndex(1, 0)] = 4;
-  expected[PixelIndex(0, 1)] = 4;
-  expected[PixelIndex(1, 1)] = 0;
-  ExpectOneStepTo(expected);
+  // Codes 14 and 15 have no colour of their own: they come back black.
+  EXPECT_EQ(SelectedCodes(*state), (std::vector<ColourIndex>{1, 2, 3, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(state->Selection.X, 20);
 }
 
 TEST_F(PicturesTest, ReadingAPictureFileMapsItLikeAPaste) {
@@ -231,6 +313,31 @@ TEST_F(PicturesTest, ReadingAPictureFileMapsItLikeAPaste) {
   // Cancelled: nothing.
   Action("mnuFile_ImportImage")->trigger();
   EXPECT_EQ(Canvas(), PictureToText(PictureFromText(kDrawn)));
+  EXPECT_TRUE(script.Messages.empty());
+}
+
+// The picture of the eight arrows, as the export writes it or enlarged, goes into
+// the eight slots after a question whose default keeps them; the canvas stays.
+TEST_F(PicturesTest, TheEightArrowPictureReplacesTheSlotsAfterAQuestion) {
+  std::array<Picture, kSlots> arrows{};
+  for (int slot = 0; slot < kSlots; ++slot) arrows[slot][PixelIndex(slot, slot)] = slot + 1;
+  const QImage strip =
+      IndexedPictures(arrows.data(), kSlots).convertToFormat(QImage::Format_ARGB32);
+  const QString png = WriteFile(dir, "set.png", PngOf(strip.scaled(512, 64)));
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    script.ImageFiles = {png};
+    script.Answers = {answer};
+    script.Questions.clear();
+    Action("mnuFile_ImportImage")->trigger();
+    ASSERT_EQ(script.Questions.size(), 1u);
+    EXPECT_EQ(script.Questions[0].Default, Answer::No);
+    EXPECT_TRUE(script.Questions[0].Text.contains(QStringLiteral("←(1P)、↓(1P)")));
+    EXPECT_EQ(state->Dirty, answer == Answer::Yes);
+    EXPECT_EQ(PictureToText(state->Arrows[2]),
+              PictureToText(answer == Answer::Yes ? arrows[2] : PictureFromText(kOther)));
+    EXPECT_EQ(Canvas(), PictureToText(PictureFromText(kDrawn)));
+    EXPECT_EQ(state->UndoTop, -1);
+  }
   EXPECT_TRUE(script.Messages.empty());
 }
 

@@ -180,8 +180,12 @@ TEST_F(WindowsTest, FocusReturnsToTheCheckBoxUnlessADialogIsShown) {
   window->FocusAnchor();
   auto* other = new QLineEdit(window->centralWidget());
   other->show();
-  other->setFocus(Qt::TabFocusReason);
+  other->setFocus(Qt::OtherFocusReason);
   EXPECT_EQ(QApplication::focusWidget(), check);
+  // Tab takes the focus on through the window's controls and keeps it there.
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), other);
+  window->FocusAnchor();
 
   state->DialogShown = true;
   other->setFocus(Qt::MouseFocusReason);

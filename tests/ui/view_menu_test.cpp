@@ -154,6 +154,23 @@ TEST_F(ViewMenuTest, AStrangeStoredScaleCountsAsTheDefault) {
   }
 }
 
+// A settings file that cannot be written is said in the status bar, and one that
+// is no regular file (a link to a device) is never read.
+TEST_F(ViewMenuTest, ASettingsFileThatCannotBeWrittenOrReadIsSaidOrPassedOver) {
+  ASSERT_TRUE(QDir().mkpath(SettingsFile()));  // a folder where the file belongs
+  const QString failed = SettingsWriteFailureNote();
+  EXPECT_TRUE(failed.contains(QDir::toNativeSeparators(SettingsFile())));
+  Action(QStringLiteral("mnuView_Scale200"))->trigger();
+  EXPECT_EQ(Status(), failed);
+  Action(QStringLiteral("mnuView_Preview3"))->trigger();
+  EXPECT_EQ(Status(), failed);
+  ASSERT_TRUE(QDir(SettingsFile()).removeRecursively());
+
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), SettingsFile()));
+  EXPECT_EQ(StoredWindowScale(), 100);
+  EXPECT_EQ(StoredPreviewZoom(), 1);
+}
+
 // The strip pixel (x, y) of the two bands shown at PreviewCounter n.
 QRgb BandPixel(const QImage& strip, int n, int x, int y) {
   const int band = y < kBandHeight ? TopBand(n) : LowerBand(n);
