@@ -17,6 +17,7 @@ struct CommandShape {
   bool TakesNearest = false;
   bool TakesTo = false;
   bool TakesScale = false;
+  bool LastFileOptional = false;
 };
 
 constexpr CommandShape kCommands[] = {
@@ -26,7 +27,7 @@ constexpr CommandShape kCommands[] = {
     {"preview", CommandKind::Preview, 2, false, false, false, false, true},
     {"convert", CommandKind::Convert, 2, false, false, false, true},
     {"extract", CommandKind::Extract, 2, false, false},
-    {"insert", CommandKind::Insert, 2, false, true},
+    {"insert", CommandKind::Insert, 2, false, true, false, false, false, true},
     // "adapter" and its action: DEVICE, then OUT or CARD.
     {"adapter read", CommandKind::AdapterRead, 2, false, false, false, true},
     {"adapter write", CommandKind::AdapterWrite, 2, false, true},
@@ -152,7 +153,8 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
     if (name == QLatin1String(c.Name)) shape = &c;
   }
   if (!shape) return Usage("不明なコマンドです", "unknown command", name);
-  if (files.size() != shape->Files) {
+  const bool lastLeftOut = shape->LastFileOptional && files.size() == shape->Files - 1;
+  if (files.size() != shape->Files && !lastLeftOut) {
     return Usage("引数の数が違います", "wrong number of arguments", name);
   }
   const bool badSlot = slot && !shape->TakesSlot;
@@ -209,7 +211,7 @@ QString UsageText() {
       "  zantle-cli preview CARD OUT.gif [--scale N]\n"
       "  zantle-cli convert CARD OUT [--to raw|gme|vgs]\n"
       "  zantle-cli extract CARD OUT.mcs\n"
-      "  zantle-cli insert CARD SAVE [--dry-run]\n"
+      "  zantle-cli insert CARD [SAVE] [--dry-run]\n"
       "  zantle-cli adapter read DEVICE OUT [--to raw|gme|vgs]\n"
       "  zantle-cli adapter write DEVICE CARD [--dry-run]\n"
       "  zantle-cli --help | --version\n"
@@ -260,6 +262,10 @@ QString UsageText() {
       "           ペイントデータを置き換えるか、なければ最初の空きブロックに入れます。\n"
       "           Puts the paint save of a single save (.mcs or raw save) into the card:\n"
       "           over the card's own paint save, or into its first free block.\n"
+      "           SAVE がなければ、ペイントデータのないカードの最初の空きブロックに新しい\n"
+      "           ペイントデータ (エディタの新規作成と同じ矢印) を追加します。\n"
+      "           Without SAVE, adds a new paint save (the arrows of the editor's New)\n"
+      "           to the first free block of a card that has none.\n"
       "  adapter read\n"
       "           カードアダプターのメモリーカードを全部読み、OUT に書き出します (形式は\n"
       "           convert と同じく拡張子か --to で決まります)。\n"

@@ -30,7 +30,8 @@ struct Request {
   CommandKind Kind = CommandKind::Help;
   QString CardPath;  // CARD; empty for adapter read
   // The second file: the PNG of export and import, the GIF of preview, OUT of
-  // convert, extract and adapter read, SAVE of insert.
+  // convert, extract and adapter read, SAVE of insert (empty: a new paint save from
+  // the template).
   QString ImagePath;
   std::optional<int> Slot;          // export and import: one arrow slot 0-7; none: all eight
   bool DryRun = false;              // import, insert: check and report, write nothing

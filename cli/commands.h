@@ -14,7 +14,8 @@ int RunExport(const Request& request);
 int RunImport(const Request& request);
 int RunConvert(const Request& request);
 int RunExtract(const Request& request);
-int RunInsert(const Request& request);
+// `appDir` holds the empty-card template (insert without a save file).
+int RunInsert(const Request& request, const QString& appDir);
 int RunAdapterRead(const Request& request);
 int RunAdapterWrite(const Request& request);
 // `appDir` is the folder of the palette files, ending in a separator.

@@ -5,6 +5,7 @@
 #include "cli/output_file.h"
 #include "cli/single_save.h"
 #include "core/card_container.h"
+#include "core/card_directory.h"
 #include "core/card_file.h"
 
 namespace zantle::cli {
@@ -54,16 +55,36 @@ int RunExtract(const Request& request) {
 }
 
 // Puts the paint save of a single save into the card, in the card's own
-// container. Every check is made before the card is written, so a refusal leaves
-// it untouched; with --dry-run it is never written.
-int RunInsert(const Request& request) {
+// container; without a save file, the template's paint save goes into the first
+// free block of a card that has none. Every check is made before the card is
+// written, so a refusal leaves it untouched; with --dry-run it is never written.
+int RunInsert(const Request& request, const QString& appDir) {
+  const bool fresh = request.ImagePath.isEmpty();
   auto card = std::make_unique<CardBytes>();
+  auto templateCard = std::make_unique<CardBytes>();
   CardContainer container;
   PaintSave save;
   std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, container, *card);
-  if (!failure) failure = ReadPaintSave(request.ImagePath, save);
+  if (!failure && fresh) {
+    const QString path = appDir + QString::fromLatin1(kTemplateFileName);
+    QString reason;
+    if (ReadTemplateCard(path, *templateCard, reason)) {
+      save.Block =
+          QByteArray(reinterpret_cast<const char*>(templateCard->data() + kBlockSize), kBlockSize);
+    } else {
+      failure = Failure{"空のカードのひな形を読み込めません", "cannot read the empty-card template",
+                        QStringLiteral("%1 (%2)").arg(path, reason)};
+    }
+  } else if (!failure) {
+    failure = ReadPaintSave(request.ImagePath, save);
+  }
   Placement where;
   if (!failure) failure = PlacePaintSave(*card, request.CardPath, where);
+  if (!failure && fresh && where.Replaces) {
+    failure =
+        Failure{"カードにはもうペイントデータがあります", "the card already holds a paint save",
+                QStringLiteral("%1 (block %2)").arg(request.CardPath).arg(where.Block)};
+  }
   if (failure) return Report(failure);
 
   const QString plan =
@@ -81,7 +102,11 @@ int RunInsert(const Request& request) {
     return kExitOk;
   }
   const QByteArray before = WrapCard(container, *card);
-  PutPaintSave(*card, where, save);
+  if (fresh) {
+    CopyPaintSave(*templateCard, 1, *card, where.Block);
+  } else {
+    PutPaintSave(*card, where, save);
+  }
   NoteDirectoryChange(container, *card, where.Block, !where.Replaces);
   const QByteArray after = WrapCard(container, *card);
   if (after == before) return kExitOk;
@@ -90,6 +115,7 @@ int RunInsert(const Request& request) {
     return Report(
         WriteFailure(request.CardPath, {written.Fault, written.SystemError}, WrittenFile::Card));
   }
+  if (fresh) PrintOut(plan);
   return kExitOk;
 }
 

@@ -1,8 +1,37 @@
-#include "cli/card_directory.h"
+#include <algorithm>
+
 #include "cli/card_input.h"
 #include "cli/commands.h"
+#include "core/card_directory.h"
 
 namespace zantle::cli {
+namespace {
+
+// "使用中(先頭) / in use (first)" and so on; unknown states in hexadecimal.
+QString StateWord(std::uint32_t state) {
+  switch (state) {
+    case kStateUnformatted:
+      return QStringLiteral("未フォーマット / unformatted");
+    case kStateFirst:
+      return QStringLiteral("使用中(先頭) / in use (first)");
+    case kStateMiddle:
+      return QStringLiteral("使用中(途中) / in use (middle)");
+    case kStateLast:
+      return QStringLiteral("使用中(末尾) / in use (last)");
+    case kStateFree:
+      return QStringLiteral("空き / free");
+    case kStateDeletedFirst:
+      return QStringLiteral("削除済み(先頭) / deleted (first)");
+    case kStateDeletedMiddle:
+      return QStringLiteral("削除済み(途中) / deleted (middle)");
+    case kStateDeletedLast:
+      return QStringLiteral("削除済み(末尾) / deleted (last)");
+    default:
+      return QStringLiteral("不明 / unknown (0x%1)").arg(state, 8, 16, QChar('0'));
+  }
+}
+
+}  // namespace
 
 // Prints the card's container, one tab-separated line a directory frame, then the
 // paint save's block. A card without the paint save is still listed (exit 0); a
@@ -26,9 +55,21 @@ int RunInfo(const Request& request) {
                     Printable(e.Title));
   }
   const int block = FindPaintSave(card, kPaintSignature);
-  out += block < 1
-             ? QStringLiteral("ペイントデータ / paint save: なし / none\n")
-             : QStringLiteral("ペイントデータ / paint save: ブロック / block %1\n").arg(block);
+  if (block >= 1) {
+    out += QStringLiteral("ペイントデータ / paint save: ブロック / block %1\n").arg(block);
+  } else {
+    const std::vector<DirectoryEntry> entries = ReadDirectory(card);
+    const auto free = std::count_if(entries.begin(), entries.end(),
+                                    [](const DirectoryEntry& e) { return e.State == kStateFree; });
+    out += QStringLiteral("ペイントデータ / paint save: なし / none\n");
+    out += QStringLiteral("空きブロック / free blocks: %1\n").arg(free);
+    if (free > 0) {
+      out += QStringLiteral(
+                 "新しいペイントデータを追加するには / to add a new paint save: zantle-cli "
+                 "insert %1\n")
+                 .arg(Printable(request.CardPath));
+    }
+  }
   PrintOut(out);
   return kExitOk;
 }

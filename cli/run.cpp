@@ -30,7 +30,7 @@ int Run(const QList<QByteArray>& args, const QString& appDir) {
     case CommandKind::Extract:
       return RunExtract(request);
     case CommandKind::Insert:
-      return RunInsert(request);
+      return RunInsert(request, appDir);
     case CommandKind::AdapterRead:
       return RunAdapterRead(request);
     case CommandKind::AdapterWrite:

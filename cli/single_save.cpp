@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cli/card_directory.h"
 #include "cli/input_file.h"
 #include "core/card_container.h"
+#include "core/card_directory.h"
 
 namespace zantle::cli {
 namespace {
@@ -15,7 +15,6 @@ namespace {
 constexpr int kSaveBlocks = 15;
 constexpr int kMaxSaveFile = kFrameSize + kSaveBlocks * kBlockSize;
 constexpr int kNameOffset = 10;
-constexpr char kRegion[] = "BI";  // the paint save's region: Japan
 
 // The file name's extension, lower case; empty when it has none.
 QString Suffix(const QString& path) {
@@ -140,20 +139,12 @@ std::optional<Failure> PlacePaintSave(const CardBytes& card, const QString& path
 }
 
 void PutPaintSave(CardBytes& card, const Placement& where, const PaintSave& save) {
-  std::memcpy(card.data() + kBlockSize * where.Block, save.Block.constData(), kBlockSize);
-  if (where.Replaces) return;
-  std::uint8_t* frame = card.data() + kFrameSize * where.Block;
-  std::memset(frame, 0, kFrameSize);
-  frame[0] = kStateFirst;
-  frame[5] = kBlockSize >> 8;  // size 0x2000, little-endian
-  frame[8] = 0xFF;             // no next block
-  frame[9] = 0xFF;
-  std::copy_n(kRegion, 2, frame + kNameOffset);
-  const Signature sig = kPaintSignature;
-  std::memcpy(frame + kNameOffset + 2, sig.data(), kSignatureSize);
-  std::uint8_t check = 0;
-  for (int i = 0; i < kFrameSize - 1; ++i) check ^= frame[i];
-  frame[kFrameSize - 1] = check;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(save.Block.constData());
+  if (where.Replaces) {
+    std::memcpy(card.data() + kBlockSize * where.Block, data, kBlockSize);
+    return;
+  }
+  PutOneBlockSave(card, where.Block, NewPaintSaveFrame(), data);
 }
 
 }  // namespace zantle::cli

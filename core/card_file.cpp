@@ -133,4 +133,24 @@ WriteOutcome WriteContainerFile(const QString& path, const CardContainer& contai
   return WriteFileBytes(path, WrapCard(container, card));
 }
 
+bool ReadTemplateCard(const QString& path, CardBytes& card, QString& reason) {
+  auto buffer = std::make_unique<CardBytes>();
+  const ReadOutcome read = ReadCardFile(path, *buffer);
+  if (!read.Ok) {
+    reason = read.Error;
+    return false;
+  }
+  if (read.BytesRead < kTemplateMinSize) {
+    reason =
+        QStringLiteral("ファイルが短すぎます（%1 バイト以上必要です）。").arg(kTemplateMinSize);
+    return false;
+  }
+  if (FindPaintSave(*buffer, kPaintSignature) != 1) {
+    reason = QStringLiteral("ブロック 1 のペイントデータが見つかりませんでした。");
+    return false;
+  }
+  card = *buffer;
+  return true;
+}
+
 }  // namespace zantle

@@ -50,6 +50,16 @@ struct WriteOutcome {
   QString Error;  // why the file could not be written, in Japanese
 };
 
+// The empty-card template beside the programs, read by New and by the command
+// line's insert without a save file.
+inline constexpr char kTemplateFileName[] = "emptymc.dat";
+
+// Reads the template at `path` into `card` and checks what a new paint relies on:
+// blocks 0 and 1 present and the paint save named in directory frame 1 and in no
+// later frame. `card` is written only when the template is usable; else `reason`
+// says why, in Japanese.
+bool ReadTemplateCard(const QString& path, CardBytes& card, QString& reason);
+
 // Writes exactly the 131072 bytes of `card` to `path` through a temporary file
 // that is synced and renamed over the old one (see ReplaceFile: the old file stays
 // whole when anything fails; a symbolic link is written through to its target;

@@ -163,7 +163,12 @@ struct AppState {
   // document with an adapter writes back to the adapter.
   QString AdapterDevice;
   QString AdapterName;
-  bool Dirty = false;  // set only by a SET, cleared only by a save
+  // The paint save that this document added to its card (opened without one) and
+  // that no save has written to the file yet: its block (0 when none) and the
+  // allocation state its directory frame had in the file (free or deleted).
+  int AddedSaveBlock = 0;
+  std::uint32_t AddedSaveFormerState = 0;
+  bool Dirty = false;  // set by a SET or an added paint save, cleared only by a save
   // The main window's caption as the document store last set it (a cancelled Save
   // As leaves it naming the former file while CurrentPath is empty).
   QString Caption;

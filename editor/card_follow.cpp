@@ -15,8 +15,10 @@ namespace zantle {
 namespace {
 
 // Unsaved slot changes: slots that differ from the card's paint save, or a SET
-// into a card that holds none.
+// into a card that holds none. A paint save added to the card and not yet saved
+// counts too: reading the file again would drop it.
 bool HasUnsavedSlots(const AppState& state) {
+  if (state.AddedSaveBlock != 0) return true;
   if (FindPaintSave(state) == -1) return state.Dirty;
   return SlotsDifferingFromCard(state) != 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/card_container.h"
+#include "core/card_directory.h"
 #include "core/card_file.h"
 
 namespace zantle {
@@ -43,6 +44,25 @@ CardOnDisk Conflict(const QString& why) {
   return disk;
 }
 
+// The paint save this document added (AddedSaveBlock) put into the file's card as
+// read, as it was put into the document's, so that the file is judged as the save
+// would leave it. Only where its block is still as it was when the card was
+// opened, and no paint save has appeared meanwhile; else why not, for the
+// question.
+QString ReapplyAddedSave(const AppState& state, CardContainer& container, CardBytes& card) {
+  const int block = state.AddedSaveBlock;
+  if (FindPaintSave(card, state.PaintSignature) != -1) {
+    return QStringLiteral("ほかのプログラムがペイントデータを作っています。");
+  }
+  if (FrameState(card, block) != state.AddedSaveFormerState) {
+    return QStringLiteral("ペイントデータを追加したブロック %1 が、ほかのセーブに使われています。")
+        .arg(block);
+  }
+  CopyPaintSave(state.CardImage, block, card, block);
+  NoteDirectoryChange(container, card, block, /*newSave=*/true);
+  return {};
+}
+
 }  // namespace
 
 CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path) {
@@ -54,6 +74,10 @@ CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path) {
       return Conflict(QStringLiteral("ファイルがなくなっています。"));
     }
     return Conflict(QStringLiteral("ファイルを読み込めません。") + read.Error);
+  }
+  if (state.AddedSaveBlock != 0) {
+    const QString why = ReapplyAddedSave(state, container, *card);
+    if (!why.isEmpty()) return Conflict(why);
   }
   if (container.Kind == state.Container.Kind && container.Header == state.Container.Header &&
       read.BytesRead == state.LastFileSize && *card == state.CardImage) {

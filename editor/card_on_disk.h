@@ -32,7 +32,9 @@ struct CardOnDisk {
 // and file size as the document last read or wrote (CardImage, Container,
 // LastFileSize). Mergeable needs the same container kind, a file that holds a
 // whole card, and the paint save in the same block under the same directory frame
-// (its allocation state and its whole name). Reads the state only.
+// (its allocation state and its whole name). A paint save the document added
+// (AddedSaveBlock) is first put into the file's card where its block is still as
+// it was; where it is not, the file is a Conflict. Reads the state only.
 CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path);
 
 }  // namespace zantle

@@ -11,7 +11,7 @@ bool AskSaveChanges(AppState& state, Shell& shell) {
   if (!state.Dirty) return true;
   const Question question{QStringLiteral("保存確認"),
                           QStringLiteral("ペイントは変更されています。保存しますか？"),
-                          /*WithCancel=*/true, Answer::No};
+                          /*WithCancel=*/true, Answer::Yes};
   switch (shell.Ask(question)) {
     case Answer::No:
       return true;
@@ -20,9 +20,10 @@ bool AskSaveChanges(AppState& state, Shell& shell) {
     case Answer::Yes:
       break;
   }
-  // A cancelled save dialog goes on without saving. A write that failed has been
-  // reported; going on would throw the changes away.
-  return SavePaint(state, shell) != SaveResult::Failed;
+  // The user asked to keep the work: only a save that wrote the file goes on. A
+  // cancelled save dialog or a question cancelled on the way stops the command,
+  // and so does a failed write (reported); going on would throw the work away.
+  return SavePaint(state, shell) == SaveResult::Saved;
 }
 
 bool AskDiscardCanvas(AppState& state, Shell& shell) {

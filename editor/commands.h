@@ -10,9 +10,10 @@
 
 namespace zantle {
 
-// True: go on. With Dirty set asks "保存確認" (Yes/No/Cancel, No the default);
-// Yes saves first and goes on even when the save dialog was cancelled, but stops
-// when the write failed (reported by the save), so that no change is lost.
+// True: go on. With Dirty set asks "保存確認" (Yes/No/Cancel, Yes the default, so
+// that Enter keeps the work); Yes goes on only once the save wrote the file: a
+// cancelled save dialog or a failed write (reported by the save) stops, so that
+// no change is lost.
 bool AskSaveChanges(AppState& state, Shell& shell);
 
 // True: go on. While the canvas holds drawing that no arrow slot has

@@ -13,11 +13,13 @@
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
 #include "core/card_container.h"
+#include "core/card_directory.h"
 #include "core/card_file.h"
 #include "core/card_image.h"
 #include "core/file_access.h"
 #include "core/native_path.h"
 #include "editor/adapter_document.h"
+#include "editor/card_additions.h"
 #include "editor/card_on_disk.h"
 #include "editor/commands.h"
 #include "editor/recovery_offer.h"
@@ -27,15 +29,17 @@ namespace zantle {
 
 namespace {
 
-const QString kTemplateName = QStringLiteral("emptymc.dat");
+const QString kTemplateName = QString::fromLatin1(kTemplateFileName);
 const QString kReadErrorTitle = QStringLiteral("読み込みエラー");
 const QString kSaveErrorTitle = QStringLiteral("保存エラー");
 
 QString NewPaintCaption() {
   return QStringLiteral("Zantle - 新規ペイントデータ");
 }
-QString PathCaption(const QString& path) {
-  return QStringLiteral("Zantle - ") + path;
+// A card that is never written back says so after its path.
+QString PathCaption(const QString& path, ContainerKind kind = ContainerKind::Raw) {
+  const QString caption = QStringLiteral("Zantle - ") + path;
+  return FactsOf(kind).Writable ? caption : caption + QStringLiteral("（読み取り専用）");
 }
 
 // Sets the main window's caption and remembers it in the state.
@@ -46,7 +50,8 @@ void ShowCaption(AppState& state, Shell& shell, const QString& text) {
 
 // The caption that names the document as it stands.
 QString DocumentCaption(const AppState& state) {
-  return state.CurrentPath.isEmpty() ? NewPaintCaption() : PathCaption(state.CurrentPath);
+  return state.CurrentPath.isEmpty() ? NewPaintCaption()
+                                     : PathCaption(state.CurrentPath, state.Container.Kind);
 }
 
 // The busy pointer for the length of one operation. Off() ends it early, before a
@@ -68,27 +73,15 @@ class BusyPointer {
   bool on_ = true;
 };
 
-// Reads the template into `card` and checks what a new paint relies on: blocks 0
-// and 1 present, the paint save named in directory frame 1 and in no later frame.
-// `card` is written only when the template is usable.
+// Reads the template into `card` (see ReadTemplateCard).
 bool ReadTemplate(const AppState& state, CardBytes& card, QString& reason) {
-  auto buffer = std::make_unique<CardBytes>();
-  const ReadOutcome read = ReadCardFile(state.AppDir + kTemplateName, *buffer);
-  if (!read.Ok) {
-    reason = read.Error;
-    return false;
-  }
-  if (read.BytesRead < kTemplateMinSize) {
-    reason =
-        QStringLiteral("ファイルが短すぎます（%1 バイト以上必要です）。").arg(kTemplateMinSize);
-    return false;
-  }
-  if (FindPaintSave(*buffer, state.PaintSignature) != 1) {
-    reason = QStringLiteral("ブロック 1 のペイントデータが見つかりませんでした。");
-    return false;
-  }
-  card = *buffer;
-  return true;
+  return ReadTemplateCard(state.AppDir + kTemplateName, card, reason);
+}
+
+void ReportTemplateFailure(const AppState& state, Shell& shell, const QString& reason) {
+  shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
+                    QStringLiteral("空のカードのひな形「%1」を読み込めませんでした。\n%2")
+                        .arg(NativePath(state.AppDir + kTemplateName), reason));
 }
 
 bool CanvasIsInASlot(const AppState& state) {
@@ -226,11 +219,30 @@ void PresentArrows(AppState& state, Shell& shell) {
 }
 
 enum class LoadResult {
-  Loaded,          // the card's paint save is open
+  Loaded,          // the card's paint save is open (found, or added to the card)
   ReplacedByNew,   // the card had no paint save; a new paint is open
   ReadFailed,      // the card could not be read; the document is as it was
+  Cancelled,       // the card had no paint save and the user cancelled; as it was
   TemplateFailed,  // no paint save and no usable template; the document is as it was
 };
+
+// The status text after a card was opened: where a paint save was added, and
+// that a signed card is saved elsewhere.
+QString OpenedStatus(const AppState& state) {
+  QStringList parts;
+  if (state.AddedSaveBlock != 0) {
+    parts << QStringLiteral(
+                 "ブロック %1 にペイントデータを追加しました（保存するとカードに書き込まれ"
+                 "ます）。")
+                 .arg(state.AddedSaveBlock);
+  }
+  if (!FactsOf(state.Container.Kind).Writable) {
+    parts << QStringLiteral(
+        "PSP・Vita のカードは読み取り専用です。保存は生のカードイメージ（.mcd）"
+        "として別のファイルに行います。");
+  }
+  return parts.join(QString());
+}
 
 LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   BusyPointer busy(shell);
@@ -244,23 +256,55 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
         QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(NativePath(path), read.Error));
     return LoadResult::ReadFailed;
   }
-  ShowCaption(state, shell, PathCaption(path));
+  const QString formerCaption = state.Caption;
+  ShowCaption(state, shell, PathCaption(path, container.Kind));
 
   int block = FindPaintSave(*card, state.PaintSignature);
-  const bool found = block != -1;
+  bool found = block != -1;
+  int added = 0;
+  std::uint32_t formerState = 0;
+  if (!found) {
+    busy.Off();
+    // Only a memory card image (its header frame begins with "MC") can take a
+    // paint save; any other file is reported and replaced by a new paint.
+    const bool memoryCard = (*card)[0] == 'M' && (*card)[1] == 'C';
+    AddChoice choice{AddChoice::Kind::NewPaint};
+    if (memoryCard) {
+      choice = AskAddPaintSave(shell, *card, path);
+    } else {
+      shell.ShowMessage(
+          MessageIcon::Error, kReadErrorTitle,
+          QStringLiteral("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。"));
+    }
+    if (choice.Choice == AddChoice::Kind::Cancel) {
+      ShowCaption(state, shell, formerCaption);
+      return LoadResult::Cancelled;
+    }
+    if (choice.Choice == AddChoice::Kind::Add) {
+      // The template's paint save goes into the card in memory; the file changes
+      // only when the document is saved.
+      auto blank = std::make_unique<CardBytes>();
+      QString reason;
+      if (!ReadTemplate(state, *blank, reason)) {
+        ReportTemplateFailure(state, shell, reason);
+        ShowCaption(state, shell, formerCaption);
+        return LoadResult::TemplateFailed;
+      }
+      formerState = FrameState(*card, choice.Block);
+      AddPaintSave(*card, container, choice.Block, *blank, 1);
+      block = added = choice.Block;
+      found = true;
+    } else {
+      if (!NewPaint(state, shell)) {
+        ShowCaption(state, shell, DocumentCaption(state));
+        return LoadResult::TemplateFailed;
+      }
+      block = 1;
+    }
+  }
   if (found) {
     state.CardImage = *card;
     state.Container = std::move(container);
-  } else {
-    busy.Off();
-    shell.ShowMessage(
-        MessageIcon::Error, kReadErrorTitle,
-        QStringLiteral("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。"));
-    if (!NewPaint(state, shell)) {
-      ShowCaption(state, shell, DocumentCaption(state));
-      return LoadResult::TemplateFailed;
-    }
-    block = 1;
   }
 
   DecodeArrows(state, block);
@@ -272,6 +316,13 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
     state.CurrentPath = path;
     state.LastFilePath = path;
     state.LastFileSize = read.BytesRead;
+    state.AddedSaveBlock = added;
+    state.AddedSaveFormerState = formerState;
+    // The card differs from its file until the added save is written.
+    if (added != 0) state.Dirty = true;
+    DrawSlotMarks(state, shell);
+    const QString status = OpenedStatus(state);
+    if (!status.isEmpty()) shell.ShowStatus(status);
   }
   return found ? LoadResult::Loaded : LoadResult::ReplacedByNew;
 }
@@ -345,7 +396,8 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
       case LoadResult::TemplateFailed:
         return false;
       case LoadResult::ReadFailed:
-        break;  // reported; the program starts with a new paint instead
+      case LoadResult::Cancelled:
+        break;  // the program starts with a new paint instead
     }
   }
   return restored || NewPaint(state, shell);
@@ -357,9 +409,7 @@ bool NewPaint(AppState& state, Shell& shell) {
   QString reason;
   if (!ReadTemplate(state, *card, reason)) {
     busy.Off();
-    shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
-                      QStringLiteral("空のカードのひな形「%1」を読み込めませんでした。\n%2")
-                          .arg(NativePath(state.AppDir + kTemplateName), reason));
+    ReportTemplateFailure(state, shell, reason);
     return false;
   }
   state.CardImage = *card;
@@ -371,6 +421,7 @@ bool NewPaint(AppState& state, Shell& shell) {
   state.LastFilePath.clear();
   state.LastFileSize = 0;
   state.AdapterDevice.clear();
+  state.AddedSaveBlock = 0;
   return true;
 }
 
@@ -395,7 +446,8 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   // it was; the image is taken over only once the file holds it.
   auto card = std::make_unique<CardBytes>(state.CardImage);
   CardContainer container = state.Container;
-  const int block = FindPaintSave(*card, state.PaintSignature);
+  int block = FindPaintSave(*card, state.PaintSignature);
+  bool addedInto = false;
   // The slots the file is to hold: the document's, or merged with the file's.
   auto toWrite = std::make_unique<ArrowSlots>(state.Arrows);
   std::optional<int> takenFromFile;  // set when merged
@@ -416,7 +468,14 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
       const ContainerKind kind = ownFile ? state.Container.Kind : named.value_or(chosen->Container);
       container = ConvertContainer(state.Container, kind, *card);
     }
-    if (block == -1 || !SameFile(target, state.LastFilePath)) break;
+    if (block == -1) break;
+    if (!SameFile(target, state.LastFilePath)) {
+      // Another file: a card of other saves there is not replaced without asking.
+      const SaveTarget into = OfferSavingIntoCard(shell, target, *card, container, block);
+      if (into == SaveTarget::Cancelled) return SaveResult::Cancelled;
+      addedInto = into == SaveTarget::AddedInto;
+      break;
+    }
 
     // The document's own file: another program may have rewritten it since.
     CardOnDisk disk = ExamineCardOnDisk(state, target);
@@ -485,7 +544,12 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   // nothing unsaved left; drawing that no slot has stays unsaved work.
   if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
   DrawSlotMarks(state, shell);
-  if (takenFromFile) {
+  state.AddedSaveBlock = 0;
+  if (addedInto) {
+    shell.ShowStatus(QStringLiteral("「%1」のブロック %2 にペイントデータを保存しました。")
+                         .arg(QFileInfo(target).fileName())
+                         .arg(block));
+  } else if (takenFromFile) {
     shell.ShowStatus(
         QStringLiteral("矢印ごとにまとめて保存しました。カードから取り込んだ矢印: %1 個")
             .arg(*takenFromFile));

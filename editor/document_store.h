@@ -55,8 +55,11 @@ bool NewPaint(AppState& state, Shell& shell);
 
 // Opens a card image file in whatever container it is (raw, DexDrive, VGS,
 // PSP/Vita: told by content and size). A file that cannot be read, or a container
-// cut short, is reported and leaves the document exactly as it was. A card without
-// the paint save is reported and replaced by a new paint.
+// cut short, is reported and leaves the document exactly as it was. For a memory
+// card without the paint save the user chooses (AskAddPaintSave): the template's
+// paint save added to the card in memory (the card stays the document, Dirty is
+// set; the file changes only when saved), a new paint, or nothing. Any other file
+// without it (no "MC" header frame) is reported and replaced by a new paint.
 void LoadPaintFile(AppState& state, Shell& shell, const QString& path);
 
 enum class SaveResult {

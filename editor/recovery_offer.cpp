@@ -43,6 +43,7 @@ void RestoreDocument(AppState& state, Shell& shell, const RecoveredDocument& doc
   state.CanvasBaseline = doc.CanvasBaseline;
   state.CurrentArrow = doc.CurrentArrow;
   state.Dirty = doc.Dirty;
+  state.AddedSaveBlock = 0;
   DrawArrowList(state, shell);
   RedrawCanvas(state, shell);
 }
@@ -64,6 +65,9 @@ bool OfferRecovery(AppState& state, Shell& shell, RecoveryFolder& folder) {
       continue;
     }
     RestoreDocument(state, shell, *doc);
+    shell.ShowStatus(
+        QStringLiteral("保存されていなかった作業を復元しました（%1 の状態）。")
+            .arg(doc->Written.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))));
     // Kept as this editor's own file at once: the restored work is unsaved. When
     // the file cannot be taken over it is written anew, and only then deleted.
     if (!folder.Adopt(*claim) &&

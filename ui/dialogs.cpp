@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -98,7 +99,12 @@ void CommonSetUp(QFileDialog& dialog) {
 }  // namespace
 
 std::vector<CardFilter> OpenFilterEntries() {
-  std::vector<CardFilter> entries = {WinpsmEntry(), BleemEntry()};
+  // Every card file the editor opens, whatever its container, comes first.
+  QStringList every;
+  for (const ContainerKind kind : kContainerKinds) every << FactsOf(kind).Extensions;
+  std::vector<CardFilter> entries = {
+      Entry(QStringLiteral("メモリーカード（すべての形式）"), std::nullopt, every), WinpsmEntry(),
+      BleemEntry()};
   for (const ContainerKind kind : kContainerKinds) {
     for (CardFilter& e : FamilyEntries(kind, false)) entries.push_back(std::move(e));
   }
@@ -291,7 +297,8 @@ QMessageBox::StandardButton BoxButton(Answer answer) {
 
 class WindowDialogs : public Dialogs {
  public:
-  explicit WindowDialogs(QWidget* parent) : parent_(parent) {}
+  WindowDialogs(QWidget* parent, std::function<QString()> documentFile)
+      : parent_(parent), documentFile_(std::move(documentFile)) {}
 
   void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override {
     ShowPlainMessage(parent_, icon, title, text);
@@ -324,18 +331,14 @@ class WindowDialogs : public Dialogs {
   std::optional<QString> ChooseImageFile() override {
     QFileDialog dialog(parent_);
     SetUpImageDialog(dialog, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-      return std::nullopt;
-    }
+    if (!Run(dialog)) return std::nullopt;
     return dialog.selectedFiles().front();
   }
 
   std::optional<ImageExportChoice> ChooseImageExport() override {
     QFileDialog dialog(parent_);
     SetUpImageDialog(dialog, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-      return std::nullopt;
-    }
+    if (!Run(dialog)) return std::nullopt;
     return ImageExportChoice{dialog.selectedFiles().front(),
                              ExportKindOfFilter(dialog.selectedNameFilter())};
   }
@@ -352,23 +355,37 @@ class WindowDialogs : public Dialogs {
   std::optional<QString> ChooseOpenFile() override {
     QFileDialog dialog(parent_);
     SetUpOpenDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-      return std::nullopt;
-    }
+    if (!Run(dialog)) return std::nullopt;
     return dialog.selectedFiles().front();
   }
 
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override {
     QFileDialog dialog(parent_);
     SetUpSaveDialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-      return std::nullopt;
-    }
+    if (!Run(dialog, request.SuggestedPath.isEmpty())) return std::nullopt;
     return ChosenSaveFile{dialog.selectedFiles().front(), SelectedContainer(dialog)};
   }
 
  private:
+  // Runs `dialog` from the document's folder (unless it was set up with a folder of
+  // its own), else the folder last used, else the home folder: never the program's
+  // own. True when a file was chosen; its folder is remembered.
+  bool Run(QFileDialog& dialog, bool startFolder = true) {
+    if (startFolder) {
+      const QString document = documentFile_ ? documentFile_() : QString();
+      const QString folder = !document.isEmpty()      ? QFileInfo(document).absolutePath()
+                             : !lastFolder_.isEmpty() ? lastFolder_
+                                                      : QDir::homePath();
+      dialog.setDirectory(folder);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    lastFolder_ = QFileInfo(dialog.selectedFiles().front()).absolutePath();
+    return true;
+  }
+
   QPointer<QWidget> parent_;
+  std::function<QString()> documentFile_;
+  QString lastFolder_;
 };
 
 }  // namespace
@@ -385,8 +402,8 @@ QString LiteralWindowTitle(const QString& text) {
   return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
-std::unique_ptr<Dialogs> MakeWindowDialogs(QWidget* parent) {
-  return std::make_unique<WindowDialogs>(parent);
+std::unique_ptr<Dialogs> MakeWindowDialogs(QWidget* parent, std::function<QString()> documentFile) {
+  return std::make_unique<WindowDialogs>(parent, std::move(documentFile));
 }
 
 }  // namespace zantle

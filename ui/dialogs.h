@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,7 +52,11 @@ class Dialogs {
 
 // Message boxes and Qt's own (non-native) file dialogs over `parent`. Every box
 // shows its text as plain text: a file name holding "<b>" or "&lt;" shows as it is.
-std::unique_ptr<Dialogs> MakeWindowDialogs(QWidget* parent);
+// The file dialogs open in the folder of `documentFile()` (the document's file;
+// empty for a new paint), else in the folder last chosen in one of them, else in
+// the home folder.
+std::unique_ptr<Dialogs> MakeWindowDialogs(QWidget* parent,
+                                           std::function<QString()> documentFile = {});
 
 // A modal box with one OK button over `parent`, its text plain text.
 void ShowPlainMessage(QWidget* parent, MessageIcon icon, const QString& title, const QString& text);
@@ -68,7 +73,8 @@ struct CardFilter {
   QStringList Extensions;  // lower case; the first is added to a name typed without one (save)
 };
 
-// The open dialog's entries: Winpsm (.PS), bleem! (.MCD), then one per container
+// The open dialog's entries: every card file the editor opens (selected when the
+// dialog opens), Winpsm (.PS), bleem! (.MCD), then one per container
 // family (emulators' raw cards, DexDrive, VGS, PSP/Vita), then every file. The
 // patterns match whatever the case of the name ("FOO.PS" and "foo.ps").
 std::vector<CardFilter> OpenFilterEntries();

@@ -17,12 +17,12 @@ namespace zantle {
 
 MainWindow::MainWindow(AppState& state, std::unique_ptr<Dialogs> dialogs)
     : state_(state), dialogs_(std::move(dialogs)) {
-  if (!dialogs_) dialogs_ = MakeWindowDialogs(this);
+  if (!dialogs_) dialogs_ = MakeWindowDialogs(this, [this] { return state_.LastFilePath; });
   setObjectName(QStringLiteral("frmMain"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("Zantle - 新規ペイントデータ"));
+  setWindowTitle(QStringLiteral("Zantle - 新規ペイントデータ[*]"));
   setWindowIcon(AppIcon());
   setFont(UiFont());
   BuildControls();

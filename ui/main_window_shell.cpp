@@ -20,7 +20,10 @@
 namespace zantle {
 
 void MainWindow::SetCaption(const QString& text) {
-  setWindowTitle(LiteralWindowTitle(text));
+  // Qt shows its modified mark ("*") in place of the "[*]" while the document
+  // holds unsaved arrows; the path itself shows exactly.
+  setWindowTitle(LiteralWindowTitle(text) + QStringLiteral("[*]"));
+  setWindowModified(state_.Dirty);
 }
 
 void MainWindow::SetBusy(bool busy) {
@@ -83,6 +86,8 @@ void MainWindow::ShowSlotMarks(int currentSlot, unsigned changedSlots) {
   for (int slot = 0; slot < kSlots; ++slot) {
     changedSlotMarks_[slot]->setVisible((changedSlots >> slot) & 1u);
   }
+  // Every change of the slots or of the document's save state ends here.
+  setWindowModified(state_.Dirty);
 }
 
 void MainWindow::ShowPickFrame(int slot) {

@@ -179,7 +179,8 @@ TEST(CliContainerTest, ThePaintSaveIsTheLiveFirstBlockThatCarriesItsName) {
     }
     const QString path = ws.WriteCard("card.mcd", card);
     const QString info = RunCli({"info", path}).Out;
-    EXPECT_TRUE(info.endsWith(c.found == 0
+    // Without a paint save, the free blocks and the command that adds one follow.
+    EXPECT_TRUE(info.contains(c.found == 0
                                   ? QString("paint save: なし / none\n")
                                   : QString("paint save: ブロック / block %1\n").arg(c.found)))
         << info.toStdString();

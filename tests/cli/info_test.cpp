@@ -72,5 +72,37 @@ TEST(CliInfoTest, ReportsACardWithoutPaintSaveAndRefusesAMissingCard) {
             missing.Err);
 }
 
+// A card without a paint save: info counts the free blocks and names the command
+// that adds one; insert without a save file adds the template's paint save into
+// the first free block (--dry-run only says which), and never a second one.
+TEST(CliInfoTest, ACardWithoutPaintSaveGetsOneFromInsertWithoutASaveFile) {
+  CardBytes card = MakeMcCard(0);
+  for (int f = 1; f <= 15; ++f) PutFrame(card, f, f <= 2 ? 0x51 : 0xA0, {});
+  PutFrame(card, 1, 0x51, "BISLPS-01234GAME");
+  PutFrame(card, 3, 0xA1, "BISLPS-05678OLD");
+  Workspace ws;
+  const QString path = ws.WriteCard("player.mcd", card);
+
+  const CliRun info = RunCli({"info", path});
+  ASSERT_TRUE(Exited(info, 0));
+  EXPECT_TRUE(info.Out.contains("空きブロック / free blocks: 12\n")) << info.Out.toStdString();
+  EXPECT_TRUE(info.Out.contains("zantle-cli insert " + path)) << info.Out.toStdString();
+
+  const CliRun dry = RunCli({"insert", path, "--dry-run"});
+  ASSERT_TRUE(Exited(dry, 0));
+  EXPECT_TRUE(dry.Out.startsWith("ブロック / block 4:")) << dry.Out.toStdString();
+  EXPECT_EQ(ReadAll(path), ToBytes(card));
+
+  ASSERT_TRUE(Exited(RunCli({"insert", path}), 0));
+  const QByteArray blank = ReadAll(RuntimeDir() + "/emptymc.dat");
+  QByteArray expected = ToBytes(card);
+  expected.replace(128 * 4, 128, blank.mid(128, 128));
+  expected.replace(8192 * 4, 8192, blank.mid(8192, 8192));
+  EXPECT_EQ(ReadAll(path), expected);
+
+  EXPECT_TRUE(Exited(RunCli({"insert", path}), 1));
+  EXPECT_EQ(ReadAll(path), expected);
+}
+
 }  // namespace
 }  // namespace zantle::testing

@@ -20,6 +20,11 @@
 //   e2e_card shift IN OUT FROM TO
 //     IN with slot TO replaced by slot FROM shifted one dot to the right, the last
 //     column coming round to the first, every code kept.
+//   e2e_card foreign OUT
+//     A player's DexDrive card (.gme) holding another game's save and a deleted
+//     one, and no paint save.
+//   e2e_card added IN TEMPLATE BLOCK OUT
+//     The DexDrive card IN with the template's paint save added as block BLOCK.
 //   e2e_card paint IN OUT FROM TO [X Y CODE]...
 //     IN with slot TO replaced by slot FROM as freehand clicks leave it: every code
 //     kept, and each cell (X, Y) given takes its CODE. Without cells: a GET of FROM
@@ -196,6 +201,75 @@ int Shift(char** argv) {
   return 0;
 }
 
+// DexDrive files: a 3904-byte header ("123-456-STD", the directory's allocation
+// states at 0x15 and next-block bytes at 0x25, one per frame), then the card.
+constexpr int kDexHeader = 0xF40;
+
+void MirrorFrame(std::vector<std::uint8_t>& file, int frame) {
+  file[0x15 + frame] = file[kDexHeader + kFrameSize * frame];
+  file[0x25 + frame] = file[kDexHeader + kFrameSize * frame + 8];
+}
+
+// A player's DexDrive card with another game's two-block save in blocks 1-2, a
+// deleted save in block 3 and no paint save; every other block free.
+int Foreign(const char* outPath) {
+  std::vector<std::uint8_t> file(kDexHeader + kCardSize, 0);
+  std::memcpy(file.data(), "123-456-STD", 11);
+  file[0x12] = file[0x14] = 1;
+  std::uint8_t* card = file.data() + kDexHeader;
+  card[0] = 'M';
+  card[1] = 'C';
+  card[127] = 'M' ^ 'C';
+  auto frame = [card](int f) { return card + kFrameSize * f; };
+  const std::uint8_t states[] = {0x51, 0x53, 0xA1};
+  for (int f = 1; f <= 15; ++f) {
+    std::uint8_t* d = frame(f);
+    d[0] = f <= 3 ? states[f - 1] : 0xA0;
+    d[8] = d[9] = 0xFF;
+    if (f == 1) {
+      d[6] = 0x40;  // 0x4000 bytes
+      d[8] = 1;     // next block 2
+      d[9] = 0;
+      std::memcpy(d + 10, "BISLPS-01234GAME", 16);
+    }
+    if (f == 3) {
+      d[5] = 0x20;
+      std::memcpy(d + 10, "BISLPS-05678OLD", 15);
+    }
+    std::uint8_t x = 0;
+    for (int i = 0; i < 127; ++i) x ^= d[i];
+    d[127] = x;
+  }
+  std::uint32_t seed = 4242;
+  for (int i = kBlockSize; i < 4 * kBlockSize; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    card[i] = static_cast<std::uint8_t>(seed >> 16);
+  }
+  std::memcpy(card + kBlockSize, "SC\x11\x02", 4);
+  std::memcpy(card + 3 * kBlockSize, "SC\x11\x01", 4);
+  for (int f = 0; f < 16; ++f) MirrorFrame(file, f);
+  std::memcpy(file.data() + 0x40 + 256 * 2, "old save", 8);  // block 3's comment
+  Write(outPath, file);
+  return 0;
+}
+
+// The DexDrive file IN with the template's paint save (directory frame 1 and block
+// 1) added as block BLOCK, the header's copies of the frame brought along and the
+// block's comment emptied.
+int Added(const char* inPath, const char* templatePath, int block, const char* outPath) {
+  std::ifstream in(inPath, std::ios::binary);
+  std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), {});
+  const std::vector<std::uint8_t> blank = Read(templatePath);
+  if (file.size() != kDexHeader + kCardSize) return 2;
+  std::uint8_t* card = file.data() + kDexHeader;
+  std::memcpy(card + kFrameSize * block, blank.data() + kFrameSize, kFrameSize);
+  std::memcpy(card + kBlockSize * block, blank.data() + kBlockSize, kBlockSize);
+  MirrorFrame(file, block);
+  std::memset(file.data() + 0x40 + 256 * (block - 1), 0, 256);
+  Write(outPath, file);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,10 +280,14 @@ int main(int argc, char** argv) {
   if (what == "paint" && argc >= 6 && (argc - 6) % 3 == 0) return Paint(argc - 2, argv + 2);
   if (what == "other" && argc == 4) return Other(argv[2], argv[3]);
   if (what == "move" && argc == 4) return Move(argv[2], argv[3]);
+  if (what == "foreign" && argc == 3) return Foreign(argv[2]);
+  if (what == "added" && argc == 6) return Added(argv[2], argv[3], std::atoi(argv[4]), argv[5]);
   std::fprintf(stderr,
                "usage: e2e_card make TEMPLATE OUT\n"
                "       e2e_card other IN OUT\n"
                "       e2e_card move IN OUT\n"
+               "       e2e_card foreign OUT.gme\n"
+               "       e2e_card added IN.gme TEMPLATE BLOCK OUT.gme\n"
                "       e2e_card expect IN OUT FROM TO ROW FIRST LAST\n"
                "       e2e_card shift IN OUT FROM TO\n"
                "       e2e_card paint IN OUT FROM TO [X Y CODE]...\n");

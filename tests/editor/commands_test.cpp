@@ -105,15 +105,17 @@ class CommandsTest : public ::testing::Test {
 
 // ---- The unsaved-changes prompt in front of every command that replaces the document.
 
-enum class SaveDialog { NotShown, Cancelled, Chosen, ChosenUnwritable };
+// ChosenCardOfSaves: the name of a card holding another game's save, whose question
+// is then answered by its default (cancel).
+enum class SaveDialog { NotShown, Cancelled, Chosen, ChosenUnwritable, ChosenCardOfSaves };
 enum class Written { Nothing, TitledFile, ChosenFile };
 
 struct PromptCase {
   const char* Name;
   bool Dirty;
   bool Titled;
-  bool TitledFileGone;  // the document's folder vanished: the save cannot write
-  std::optional<Answer> Reply;
+  bool TitledFileGone;          // the document's folder vanished: the save cannot write
+  std::optional<Answer> Reply;  // nothing: the default (Enter)
   SaveDialog Dialog;
   bool GoesOn;
   Written Result;
@@ -124,8 +126,12 @@ const PromptCase kPromptCases[] = {
     {"Cancel", true, true, false, Answer::Cancel, SaveDialog::NotShown, false, Written::Nothing},
     {"No", true, true, false, Answer::No, SaveDialog::NotShown, true, Written::Nothing},
     {"YesTitled", true, true, false, Answer::Yes, SaveDialog::NotShown, true, Written::TitledFile},
-    {"YesUntitledDialogCancelled", true, false, false, Answer::Yes, SaveDialog::Cancelled, true,
+    {"EnterSaves", true, true, false, std::nullopt, SaveDialog::NotShown, true,
+     Written::TitledFile},
+    {"YesUntitledDialogCancelled", true, false, false, Answer::Yes, SaveDialog::Cancelled, false,
      Written::Nothing},
+    {"YesUntitledCardOfSavesKept", true, false, false, Answer::Yes, SaveDialog::ChosenCardOfSaves,
+     false, Written::Nothing},
     {"YesUntitledNameChosen", true, false, false, Answer::Yes, SaveDialog::Chosen, true,
      Written::ChosenFile},
     {"YesTitledWriteFails", true, true, true, Answer::Yes, SaveDialog::NotShown, false,
@@ -139,7 +145,7 @@ const Command kPromptedCommands[] = {Command::New, Command::Open, Command::Exit,
 class PromptTest : public CommandsTest,
                    public ::testing::WithParamInterface<std::tuple<Command, PromptCase>> {};
 
-TEST_P(PromptTest, AsksOnlyWhenDirtyAndGoesOnUnlessCancelledOrTheWriteFailed) {
+TEST_P(PromptTest, AsksOnlyWhenDirtyAndGoesOnOnlyOnceSavedOrNo) {
   const auto& [command, c] = GetParam();
   Open(c.Titled, c.Dirty);
   if (c.TitledFileGone) state_->CurrentPath = Unwritable();
@@ -147,17 +153,31 @@ TEST_P(PromptTest, AsksOnlyWhenDirtyAndGoesOnUnlessCancelledOrTheWriteFailed) {
   if (c.Reply) shell_.Answers.push_back(*c.Reply);
   if (c.Dialog == SaveDialog::Chosen) shell_.SaveFiles.push_back(Chosen());
   if (c.Dialog == SaveDialog::ChosenUnwritable) shell_.SaveFiles.push_back(Unwritable());
+  CardBytes theirs = testing::MakeMcCard(1, 41);
+  std::memcpy(theirs.data() + 128 * 2,
+              "\x51\0\0\0\0\x20\0\0\xff\xff"
+              "BISLPS-01234GAME",
+              26);
+  const QByteArray theirFile = ToBytes(theirs);
+  if (c.Dialog == SaveDialog::ChosenCardOfSaves) {
+    ASSERT_TRUE(testing::WriteAll(Chosen(), theirFile));
+    shell_.SaveFiles.push_back(Chosen());
+  }
   shell_.OpenFiles.push_back(Other());
 
   EXPECT_EQ(Run(command), c.GoesOn);
 
-  ASSERT_EQ(shell_.Questions.size(), c.Dirty ? 1u : 0u);
+  const bool cardQuestion = c.Dialog == SaveDialog::ChosenCardOfSaves;
+  ASSERT_EQ(shell_.Questions.size(), c.Dirty ? 1u + cardQuestion : 0u);
+  if (cardQuestion) {
+    EXPECT_EQ(testing::ReadAll(Chosen()), theirFile);
+  }
   if (c.Dirty) {
     const Question& q = shell_.Questions.front();
     EXPECT_EQ(q.Title, QStringLiteral("保存確認"));
     EXPECT_EQ(q.Text, QStringLiteral("ペイントは変更されています。保存しますか？"));
     EXPECT_TRUE(q.WithCancel);
-    EXPECT_EQ(q.Default, Answer::No);
+    EXPECT_EQ(q.Default, Answer::Yes);
   }
   EXPECT_EQ(shell_.SaveDialogs, c.Dialog == SaveDialog::NotShown ? 0 : 1);
 
@@ -165,7 +185,8 @@ TEST_P(PromptTest, AsksOnlyWhenDirtyAndGoesOnUnlessCancelledOrTheWriteFailed) {
   ASSERT_TRUE(titled);
   EXPECT_EQ(*titled == kChanged, c.Result == Written::TitledFile)
       << PictureToText(*titled).toStdString();
-  const std::optional<Picture> chosen = SlotInFile(Chosen(), kChangedSlot);
+  const std::optional<Picture> chosen =
+      cardQuestion ? std::nullopt : SlotInFile(Chosen(), kChangedSlot);
   EXPECT_EQ(chosen == kChanged, c.Result == Written::ChosenFile);
   EXPECT_EQ(state_->Dirty, c.Dirty && c.Result == Written::Nothing);
 
@@ -173,7 +194,7 @@ TEST_P(PromptTest, AsksOnlyWhenDirtyAndGoesOnUnlessCancelledOrTheWriteFailed) {
     // Nothing of the document changed, and a failed write was reported.
     EXPECT_TRUE(ShowsChange());
     EXPECT_EQ(state_->CurrentPath, pathBefore);
-    const bool writeFailed = c.Reply == Answer::Yes;
+    const bool writeFailed = c.TitledFileGone || c.Dialog == SaveDialog::ChosenUnwritable;
     EXPECT_EQ(!shell_.Messages.empty(), writeFailed);
   }
 }

@@ -382,9 +382,9 @@ TEST_F(SaveBesideTest, TheFileSizeCountsAsWellAsTheCard) {
   EXPECT_TRUE(ReadAll(path) == ToBytes(WithOurArrows(card)));
 }
 
-// Cancelling the question counts as a cancelled save for the prompt that asked:
-// the command goes on without saving, and the other program's file stays.
-TEST_F(SaveBesideTest, CancelAtThePromptsSaveLetsTheCommandGoOn) {
+// Cancelling the question cancels the save that the prompt's Yes asked for, and
+// with it the command: the document stays, and so does the other program's file.
+TEST_F(SaveBesideTest, CancelAtThePromptsSaveStopsTheCommand) {
   const CardBytes card = MakeMcCard(kBlock, 7);
   const QString path = Open(ContainerKind::Raw, card);
   Edit(5);
@@ -396,7 +396,8 @@ TEST_F(SaveBesideTest, CancelAtThePromptsSaveLetsTheCommandGoOn) {
   CommandNew(*state_, shell_);
   ASSERT_EQ(2u, shell_.Questions.size());
   EXPECT_EQ(QString("カードの変更"), shell_.Questions[1].Title);
-  EXPECT_TRUE(state_->CurrentPath.isEmpty()) << "New did not go on";
+  EXPECT_EQ(state_->CurrentPath, path) << "New went on";
+  EXPECT_TRUE(state_->Dirty);
   EXPECT_TRUE(ReadAll(path) == ToBytes(moved));
 }
 

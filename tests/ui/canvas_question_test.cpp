@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 
 #include "editor/document_store.h"
@@ -47,7 +48,7 @@ const CommandCase kCommands[] = {
     {"New", [](MainWindow& w, const QString&) { Trigger(w, "mnuFile_New"); },
      [](const MainWindow& w, const AppState& s, const QString&) {
        return s.CurrentPath.isEmpty() &&
-              w.windowTitle() == QStringLiteral("Zantle - 新規ペイントデータ");
+              w.windowTitle() == QStringLiteral("Zantle - 新規ペイントデータ[*]");
      }},
     {"Open", [](MainWindow& w, const QString&) { Trigger(w, "mnuFile_Open"); }, Loaded},
     {"Drop",
@@ -137,6 +138,37 @@ TEST_P(CanvasQuestionTest, NothingIsAskedOnceTheDrawingIsUndone) {
   script.OpenFiles = {Card()};
   command.Run(*window, Card());
   EXPECT_TRUE(script.Questions.empty());
+  EXPECT_TRUE(command.WentOn(*window, *state, Card()));
+}
+
+// The save prompt in front of the same commands: Enter (はい, the default) saves
+// before the command goes on; a save dialog cancelled after はい stops the command
+// with the window and the work as they were.
+TEST_P(CanvasQuestionTest, YesKeepsTheWorkUnlessSavedEvenWhenTheSaveDialogIsCancelled) {
+  const CommandCase& command = GetParam();
+  ASSERT_TRUE(NewPaint(*state, *window));
+  state->Arrows[3].fill(7);
+  state->Dirty = true;
+  script.Answers = {Answer::Yes};
+  script.OpenFiles = {Card()};
+  command.Run(*window, Card());
+  EXPECT_EQ(Asked(QStringLiteral("保存確認")), 1);
+  EXPECT_EQ(script.SaveDialogs, 1);
+  // Nothing went on: no open dialog, no card loaded, the window and the work kept
+  // (a new paint would have put the template's arrows back).
+  EXPECT_EQ(script.OpenDialogs, 0);
+  EXPECT_TRUE(state->CurrentPath.isEmpty());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(state->Dirty);
+  EXPECT_TRUE(std::all_of(state->Arrows[3].begin(), state->Arrows[3].end(),
+                          [](ColourIndex c) { return c == 7; }));
+
+  const QString saved = data_.File("saved.ps");
+  script.SaveFiles = {saved};
+  script.OpenFiles = {Card()};
+  command.Run(*window, Card());  // the prompt answered by its default
+  EXPECT_EQ(script.Questions.back().Default, Answer::Yes);
+  EXPECT_EQ(ReadAll(saved).size(), kCardSize);
   EXPECT_TRUE(command.WentOn(*window, *state, Card()));
 }
 

@@ -61,12 +61,15 @@ TEST(CardDialogs, OpenFiltersShowTheirDescriptionsAndIgnoreCase) {
   QFileDialog dialog;
   SetUpOpenDialog(dialog);
   dialog.setDirectory(dir.path());
-  EXPECT_EQ(Shown(dialog), (QStringList{"Winpsm形式(*.PS)", "bleem!形式(*.MCD)",
-                                        "エミュレータのカード(*.MCR, *.SRM, *.VMC など)",
-                                        "DexDrive形式(*.GME)", "VGS形式(*.MEM, *.VGS)",
-                                        "PSP・Vita形式(*.VMP、読み込みのみ)", "すべてのファイル"}));
+  EXPECT_EQ(Shown(dialog),
+            (QStringList{"メモリーカード（すべての形式）", "Winpsm形式(*.PS)", "bleem!形式(*.MCD)",
+                         "エミュレータのカード(*.MCR, *.SRM, *.VMC など)", "DexDrive形式(*.GME)",
+                         "VGS形式(*.MEM, *.VGS)", "PSP・Vita形式(*.VMP、読み込みのみ)",
+                         "すべてのファイル"}));
   EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentIndex(), 0);
   const std::vector<QStringList> listed = {
+      {"B.MCD", "FOO.PS", "SCEVMC0.VMP", "a.Mcd", "epsxe000.MCR", "foo.ps", "slot.srm", "x.Gme",
+       "y.MEM", "z.vgs"},
       {"FOO.PS", "foo.ps"},
       {"B.MCD", "a.Mcd"},
       {"B.MCD", "FOO.PS", "a.Mcd", "epsxe000.MCR", "foo.ps", "slot.srm"},

@@ -92,7 +92,8 @@ TEST_F(LayoutTest, StartContent) {
             QStringLiteral("チェックをはずすと、カーソル位置にある色を取得しなくなります。"));
   EXPECT_TRUE(Find("shpArrow")->isHidden());
   EXPECT_FALSE(Find("shpTool")->isHidden());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zantle - 新規ペイントデータ"));
+  // "[*]": where Qt shows its mark of unsaved changes.
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zantle - 新規ペイントデータ[*]"));
 
   const struct {
     const char* name;

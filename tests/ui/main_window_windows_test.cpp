@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
 
+#include "editor/document_store.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/preview_window.h"
@@ -131,6 +133,30 @@ TEST_F(WindowsTest, CaptionsShowThePathExactly) {
   }
 }
 
+// A card without a paint save, added to: the card stays the document, and the
+// title carries Qt's mark of unsaved changes until it is saved.
+TEST_F(WindowsTest, APaintSaveAddedToACardMarksTheTitleUntilSaved) {
+  DataDir data;
+  state->AppDir = data.Path();
+  CardBytes card = MakeMcCard(0, 8);
+  for (int f = 1; f <= 15; ++f) {
+    std::fill_n(card.begin() + 128 * f, 4, 0);
+    card[128 * f] = f == 1 ? 0x51 : 0xA0;
+  }
+  ASSERT_TRUE(data.Write("player.mcd", ToBytes(card)));
+  const QString path = data.File("player.mcd");
+  LoadPaintFile(*state, *window, path);  // the question's default: add
+  ASSERT_EQ(script.Questions.size(), 1u);
+  EXPECT_EQ(script.Questions.front().YesText, QStringLiteral("カードに追加する(&A)"));
+  EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Zantle - ") + path + "*");
+  EXPECT_TRUE(Find<QLabel>("ctlStatusPanel")->text().contains(QStringLiteral("ブロック 2")));
+
+  Find<QAction>("mnuFile_Save")->trigger();
+  EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Zantle - ") + path);
+  EXPECT_EQ(FindPaintSave(*state), 2);
+  EXPECT_EQ(ReadAll(path).mid(8192 * 2, 8192), ReadAll(data.File("emptymc.dat")).mid(8192, 8192));
+}
+
 TEST_F(WindowsTest, ExitAsksOnlyOnce) {
   state->Dirty = true;
   script.Answers = {Answer::No};
@@ -215,7 +241,7 @@ TEST_F(WindowsTest, FilesDropOnControlsButNotOnTheStatusBar) {
   QTest::qWait(0);
   QCoreApplication::processEvents();
   EXPECT_EQ(state->CurrentPath, card);
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zantle - ") + card);
+  EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Zantle - ") + card);
 }
 
 }  // namespace
