@@ -10,8 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <algorithm>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/card_container.h"
 #include "preview/preview_animation.h"
