@@ -52,12 +52,17 @@ const std::vector<Budget>& Budgets() {
       {"Canvas/FloatingPasteMove", Measure::CpuTime, 100, "us", ""},
       {"Canvas/FreehandMoveSymmetric", Measure::CpuTime, 50, "us", ""},
       {"Canvas/FloodFillSymmetric", Measure::CpuTime, 9, "us", ""},
+      // With the live view open the moves keep the budgets of the rows without it.
+      {"Canvas/ShapeDragMoveLiveView", Measure::CpuTime, 100, "us", ""},
+      {"Canvas/FreehandMoveLiveView", Measure::CpuTime, 50, "us", ""},
       {"Canvas/RotateRight", Measure::CpuTime, 1.5, "us", ""},
       {"Canvas/MoveLeft", Measure::CpuTime, 1.6, "us", ""},
       {"Preview/BuildStrip", Measure::CpuTime, 90, "us", ""},
       {"Preview/StripInWindow", Measure::CpuTime, 170, "us", ""},
       {"Preview/Tick", Measure::CpuTime, 12, "us", ""},
       {"Preview/Tick2x", Measure::CpuTime, 50, "us", ""},
+      // The live view's tick keeps the preview's.
+      {"LiveView/Tick", Measure::CpuTime, 12, "us", ""},
       {"StartUp/offscreen", Measure::RealTime, 60, "ms", ""},
       {"StartUp/offscreen", Measure::Counter, 60, "MB", "peak_MB"},
       {"StartUp/xcb", Measure::RealTime, 130, "ms", ""},

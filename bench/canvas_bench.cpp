@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "bench/fixtures.h"
@@ -13,6 +14,7 @@
 #include "canvas/transforms.h"
 #include "tests/support/recording_shell.h"
 #include "ui/canvas_view_widget.h"
+#include "ui/live_view_window.h"
 #include "ui/main_window.h"
 
 namespace zantle::bench {
@@ -29,10 +31,12 @@ constexpr Symmetry kFourFold{true, true};
 // that paints the cells of the path once more would leave nothing to paint: with
 // `newPenEachLap` the canvas starts empty, the press paints in code 6 and the left
 // pen then takes codes 5 and 6 in turn, one per lap of the path. The grid is hidden
-// afterwards. With `symmetry` the modes are on for the drag and off afterwards.
+// afterwards. With `symmetry` the modes are on for the drag and off afterwards. With
+// `liveView` the live view is open during the drag: each move also renders the
+// canvas's strip again and repaints it.
 void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int pathLength,
                bool grid = false, qreal ratio = 1, bool newPenEachLap = false,
-               Symmetry symmetry = {}) {
+               Symmetry symmetry = {}, bool liveView = false) {
   EditorWindow* editor = SharedWindow(ratio);
   if (editor == nullptr) return st.SkipWithError("the main window could not be started");
   AppState& state = *editor->State;
@@ -47,9 +51,15 @@ void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int
     RedrawCanvas(state, window);
     state.PenColours[0] = 6;
   }
+  if (liveView) {
+    window.ShowLiveView(true);
+    if (!WaitExposed(window.LiveView())) return st.SkipWithError("the live view was not exposed");
+  }
   CanvasPress(state, window, start, kLeftButton);
   RunPendingRepaints();
   PaintCounter paints(editor->View);
+  std::optional<PaintCounter> livePaints;
+  if (liveView) livePaints.emplace(window.LiveView()->Bands());
   long moves = 0;
   for (auto _ : st) {
     if (newPenEachLap && moves % pathLength == 0) {
@@ -63,7 +73,11 @@ void DragMoves(benchmark::State& st, int tool, Cell start, const Cell* path, int
   if (state.GridOn) ToggleGrid(state, window);
   RunPendingRepaints();
   state.CurrentTool = kToolFreehand;
+  // A freehand move changes the canvas; a shape's band leaves it alone.
+  const bool liveRepainted = !livePaints || !newPenEachLap || livePaints->Count() >= moves;
+  if (liveView) window.ShowLiveView(false);
   if (paints.Count() < moves) st.SkipWithError("a move did not repaint the view");
+  if (!liveRepainted) st.SkipWithError("a move did not repaint the live view");
 }
 
 // The largest band there is: a filled rectangle over most of the canvas, erased and
@@ -99,6 +113,15 @@ BENCHMARK(ShapeDragMoveSymmetric)
     ->Name("Canvas/ShapeDragMoveSymmetric")
     ->Unit(benchmark::kMicrosecond);
 
+// The largest band with the live view open: the canvas does not change during the
+// drag, so the live view has nothing to render again.
+void ShapeDragMoveLiveView(benchmark::State& st) {
+  const Cell path[] = {{29, 29}, {28, 27}};
+  DragMoves(st, kToolFilledBox, {2, 2}, path, 2, false, 1, false, {}, true);
+}
+BENCHMARK(ShapeDragMoveLiveView)
+    ->Name("Canvas/ShapeDragMoveLiveView")
+    ->Unit(benchmark::kMicrosecond);
 // A selection of 16 x 16 cells (the size of a pasted half-arrow) dragged to and
 // fro: laid over what is under it again on every move, canvas and surface rebuilt,
 // frame and every cell under it repainted. `paste` floats a picture instead of
@@ -164,6 +187,14 @@ void FreehandMoveSymmetric(benchmark::State& st) {
 BENCHMARK(FreehandMoveSymmetric)
     ->Name("Canvas/FreehandMoveSymmetric")
     ->Unit(benchmark::kMicrosecond);
+
+// Every move paints a cell, so the live view renders its strip and repaints.
+void FreehandMoveLiveView(benchmark::State& st) {
+  const std::vector<Cell> path = NeighbourLoop();
+  const int length = static_cast<int>(path.size());
+  DragMoves(st, kToolFreehand, path.back(), path.data(), length, false, 1, true, {}, true);
+}
+BENCHMARK(FreehandMoveLiveView)->Name("Canvas/FreehandMoveLiveView")->Unit(benchmark::kMicrosecond);
 
 // FloodFill over a canvas of one code from an inner cell: every cell is marked and
 // recoloured, then the surface is repainted from the canvas. The pens alternate, so

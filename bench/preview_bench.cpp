@@ -1,11 +1,13 @@
 // The preview rows: rendering the strip (the model alone, and as the preview window
-// does when it is made) and one timer tick of the shown preview window.
+// does when it is made), one timer tick of the shown preview window, and one of the
+// live view.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/fixtures.h"
 #include "preview/preview_strip.h"
+#include "ui/live_view_window.h"
 #include "ui/preview_window.h"
 
 namespace zantle::bench {
@@ -64,6 +66,24 @@ void Tick2x(benchmark::State& st) {
   Ticks(st, 2);
 }
 BENCHMARK(Tick2x)->Name("Preview/Tick2x")->Unit(benchmark::kMicrosecond);
+
+// One tick of the live view at its first size (each canvas pixel 2 x 2): the counter
+// moves on and the two rows repaint at once from the canvas's strip.
+void LiveViewTick(benchmark::State& st) {
+  const auto state = StartedState();
+  if (!state) return st.SkipWithError("start-up failed");
+  LiveViewWindow view(*state, {}, nullptr);
+  view.SetZoom(2);
+  view.show();
+  if (!WaitExposed(&view)) return st.SkipWithError("the live view was not exposed");
+  PaintCounter paints(view.Bands());
+  long ticks = 0;
+  for (auto _ : st) {
+    view.ShowCounter(static_cast<int>(++ticks % 16));
+  }
+  if (paints.Count() < ticks) st.SkipWithError("a tick did not repaint the live view");
+}
+BENCHMARK(LiveViewTick)->Name("LiveView/Tick")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zantle::bench

@@ -57,12 +57,13 @@ QString ColourHelpText(int code) {
   return QString::fromUtf8(kTable[code].Help);
 }
 
-std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture() {
+std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture(
+    const std::array<Rgb, 256>& colours) {
   std::array<Rgb, kPaletteWidth * kPaletteHeight> picture{};
   for (int y = 0; y < kPaletteHeight; ++y) {
     for (int x = 0; x < kPaletteWidth; ++x) {
       picture[x + kPaletteWidth * y] =
-          DisplayColour(PaletteSwatchCode(x / kPaletteSwatch, y / kPaletteSwatch));
+          colours[PaletteSwatchCode(x / kPaletteSwatch, y / kPaletteSwatch)];
     }
   }
   return picture;

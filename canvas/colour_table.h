@@ -28,7 +28,10 @@ QString ColourHelpText(int code);
 inline constexpr int kPaletteWidth = 112;
 inline constexpr int kPaletteHeight = 32;
 inline constexpr int kPaletteSwatch = 16;  // the side of one swatch, in pixels
-std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture();
+// Each swatch is drawn in `colours` of its code: the editor colours, or another
+// table such as the game's colours at one preview frame.
+std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture(
+    const std::array<Rgb, 256>& colours = kDisplayColours);
 // The code of the swatch in `column` (0-6) and `row` (0-1) of the palette picture;
 // -1 outside it.
 int PaletteSwatchCode(int column, int row);

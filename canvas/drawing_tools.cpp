@@ -1,6 +1,7 @@
 #include "canvas/drawing_tools.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "canvas/colour_table.h"
 #include "canvas/flood_fill.h"
 #include "canvas/history.h"
+#include "canvas/rainbow_brush.h"
 #include "canvas/selection.h"
 #include "canvas/surface.h"
 #include "canvas/symmetry.h"
@@ -88,11 +90,52 @@ void PaintFreehand(AppState& state, Cell cell, ColourIndex pen) {
   }
 }
 
+// The cells of a rainbow stroke, each with the next rainbow code, on the surface and
+// in the canvas at once. Mirror images take the code of their source cell and are
+// painted first, so that where one falls on a cell of these `cells` that cell keeps
+// its own code.
+void PaintRainbowCells(AppState& state, const LineCells& cells) {
+  std::array<ColourIndex, std::tuple_size_v<decltype(cells.Cells)>> codes{};
+  for (int i = 0; i < cells.Count; ++i) codes[i] = TakeRainbowCode(state);
+  state.ActualSizeSurface.Mode = DrawMode::Copy;
+  const auto paint = [&state](Cell cell, ColourIndex code) {
+    DrawPoint(state.ActualSizeSurface, cell, DisplayColour(code));
+    state.Canvas[PixelIndex(cell.x, cell.y)] = code;
+  };
+  int i = 0;
+  for (const Cell cell : cells) {
+    const MirrorImages images = MirrorImagesOf(cell, state.GestureSymmetry);
+    for (int k = 1; k < images.Count; ++k) paint(images.Cells[k], codes[i]);
+    ++i;
+  }
+  i = 0;
+  for (const Cell cell : cells) paint(cell, codes[i++]);
+}
+
+// The cells of the line from `from` to `to`, both ends included, in drawing order;
+// `to` only when it lies inside the canvas.
+LineCells WholeLineCells(Cell from, Cell to) {
+  LineCells cells = LineCellsOf(from, to);
+  if (InCanvas(to.x, to.y)) cells.Cells[cells.Count++] = to;
+  return cells;
+}
+
 // A freehand move from `from`, the cell the gesture painted last, to `to`: the
 // cells of the line tool's line between them and `to` itself, so that a fast drag
 // leaves no gaps. `from` keeps the pen it was painted with; a move to a neighbouring
-// cell (or within the same cell) paints just `to`. Both cells lie inside 0-31.
+// cell (or within the same cell) paints just `to`. A rainbow stroke gives the cells
+// their codes in that order and paints nothing for a move within the same cell.
+// Both cells lie inside 0-31.
 void PaintFreehandStroke(AppState& state, Cell from, Cell to, ColourIndex pen) {
+  if (state.GestureRainbow) {
+    if (from == to) return;
+    LineCells cells;  // the line's cells after `from`, then `to`
+    for (const Cell cell : WholeLineCells(from, to)) {
+      if (!(cell == from)) cells.Cells[cells.Count++] = cell;
+    }
+    PaintRainbowCells(state, cells);
+    return;
+  }
   Cover cells = LineCover(from, to);
   cells.reset(PixelIndex(from.x, from.y));
   cells |= PointCover(to);
@@ -126,6 +169,9 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
   state.GestureSymmetry = state.DrawSymmetry;
   state.DragStart = cell;
   state.DragEnd = cell;
+  state.GestureRainbow =
+      state.RainbowBrush && (state.CurrentTool == kToolFreehand || state.CurrentTool == kToolLine);
+  if (state.GestureRainbow) StartRainbow(state, button);
   if (state.CurrentTool == kToolSelect) {
     // Choosing and moving take no history step until the selection is committed.
     SelectionPress(state, shell, cell);
@@ -137,7 +183,11 @@ void CanvasPress(AppState& state, Shell& shell, Cell cell, unsigned button) {
   PushUndo(state, shell);
   switch (state.CurrentTool) {
     case kToolFreehand:
-      PaintFreehand(state, cell, pen);
+      if (state.GestureRainbow) {
+        PaintRainbowCells(state, WholeLineCells(cell, cell));
+      } else {
+        PaintFreehand(state, cell, pen);
+      }
       break;
     case kToolFilledCircle:
       state.ActualSizeSurface.FillColour = DisplayColour(pen);
@@ -198,7 +248,11 @@ void CanvasRelease(AppState& state, Shell& shell, Cell cell, unsigned button, bo
       }
       const int tool = state.GestureTool;
       const FillStyle fill = tool == kToolFilledCircle ? FillStyle::Solid : FillStyle::Transparent;
-      DrawFigure(state, tool, DrawMode::Copy, fill, DisplayColour(PenOf(state, button)));
+      if (state.GestureRainbow) {
+        PaintRainbowCells(state, WholeLineCells(state.DragStart, state.DragEnd));
+      } else {
+        DrawFigure(state, tool, DrawMode::Copy, fill, DisplayColour(PenOf(state, button)));
+      }
       ReadBackCanvas(state);
     }
     CancelGesture(state);
@@ -247,6 +301,7 @@ void CancelGesture(AppState& state) {
   state.ActualSizeSurface.Mode = DrawMode::Copy;
   state.ActualSizeSurface.Fill = FillStyle::Transparent;
   state.GestureButton = 0;
+  state.GestureRainbow = false;
 }
 
 }  // namespace zantle

@@ -34,17 +34,18 @@ Cover PointCover(Cell p) {
   return cover;
 }
 
-Cover LineCover(Cell a, Cell b) {
+LineCells LineCellsOf(Cell a, Cell b) {
   a = ClampedToInt16(a);
   b = ClampedToInt16(b);
-  Cover cover;
+  LineCells cells;
   const int dx = std::abs(b.x - a.x);
   const int dy = -std::abs(b.y - a.y);
   const int sx = a.x < b.x ? 1 : -1;
   const int sy = a.y < b.y ? 1 : -1;
   int err = dx + dy;
   for (int x = a.x, y = a.y; x != b.x || y != b.y;) {
-    Mark(cover, x, y);
+    if (InCanvas(x, y) && cells.Count < int(cells.Cells.size()))
+      cells.Cells[cells.Count++] = {x, y};
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -55,6 +56,12 @@ Cover LineCover(Cell a, Cell b) {
       y += sy;
     }
   }
+  return cells;
+}
+
+Cover LineCover(Cell a, Cell b) {
+  Cover cover;
+  for (const Cell c : LineCellsOf(a, b)) cover.set(PixelIndex(c.x, c.y));
   return cover;
 }
 

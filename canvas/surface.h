@@ -9,6 +9,7 @@
 // two figures of the group is then inverted once, not twice.
 #pragma once
 
+#include <array>
 #include <bitset>
 
 #include "core/state.h"
@@ -26,7 +27,19 @@ Cell ClampedToInt16(Cell c);
 using Cover = std::bitset<kPixels>;
 
 Cover PointCover(Cell p);
-// The line from a to b, a included and b left out (Bresenham); nothing when a == b.
+
+// The cells of the line from a to b that lie inside the canvas, in the order the
+// line runs from a: a included, b left out (Bresenham); none when a == b. The line
+// runs one way in x and in y, so at most 63 of its cells are inside; the list has
+// room for one more (the end point, for the callers that add it).
+struct LineCells {
+  std::array<Cell, 2 * kSide> Cells;
+  int Count = 0;
+  const Cell* begin() const { return Cells.data(); }
+  const Cell* end() const { return Cells.data() + Count; }
+};
+LineCells LineCellsOf(Cell a, Cell b);
+// The same cells as a cover.
 Cover LineCover(Cell a, Cell b);
 // Outline of the rectangle with corners a and b, both included; nothing when a == b.
 Cover BoxOutlineCover(Cell a, Cell b);

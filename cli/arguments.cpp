@@ -16,6 +16,7 @@ struct CommandShape {
   bool TakesDryRun = false;
   bool TakesNearest = false;
   bool TakesTo = false;
+  bool TakesScale = false;
   bool LastFileOptional = false;
 };
 
@@ -23,10 +24,10 @@ constexpr CommandShape kCommands[] = {
     {"info", CommandKind::Info, 1, false, false},
     {"export", CommandKind::Export, 2, true, false},
     {"import", CommandKind::Import, 2, true, true, true},
-    {"preview", CommandKind::Preview, 2, false, false},
+    {"preview", CommandKind::Preview, 2, false, false, false, false, true},
     {"convert", CommandKind::Convert, 2, false, false, false, true},
     {"extract", CommandKind::Extract, 2, false, false},
-    {"insert", CommandKind::Insert, 2, false, true, false, false, true},
+    {"insert", CommandKind::Insert, 2, false, true, false, false, false, true},
     // "adapter" and its action: DEVICE, then OUT or CARD.
     {"adapter read", CommandKind::AdapterRead, 2, false, false, false, true},
     {"adapter write", CommandKind::AdapterWrite, 2, false, true},
@@ -53,6 +54,15 @@ std::optional<ContainerKind> ParseContainer(const QString& text) {
   return std::nullopt;
 }
 
+// The preview's enlargement: one digit, 1 to kMaxScale.
+constexpr int kMaxScale = 4;
+std::optional<int> ParseScale(const QString& text) {
+  bool ok = false;
+  const int scale = text.toInt(&ok, 10);
+  if (!ok || text.size() != 1 || scale < 1 || scale > kMaxScale) return std::nullopt;
+  return scale;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const QList<QByteArray>& raw) {
@@ -76,6 +86,7 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   QList<qsizetype> fileArguments;  // where each of `files` stands in `args`
   std::optional<int> slot;
   std::optional<ContainerKind> to;
+  std::optional<int> scale;
   bool dryRun = false;
   bool nearest = false;
   bool optionsEnded = false;
@@ -112,6 +123,14 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
       to = ParseContainer(kind);
       if (!to) return Usage("--to は raw, gme, vgs のどれかです", "--to is raw, gme or vgs", kind);
       continue;
+    } else if (a == "--scale" || a.startsWith("--scale=")) {
+      if (a == "--scale" && i + 1 >= args.size()) {
+        return Usage("--scale に値がありません", "--scale needs a value");
+      }
+      const QString text = a == "--scale" ? args[++i] : a.mid(8);
+      scale = ParseScale(text);
+      if (!scale) return Usage("--scale は 1 から 4 です", "--scale must be 1 to 4", text);
+      continue;
     } else {
       return Usage("不明なオプションです", "unknown option", a);
     }
@@ -141,10 +160,12 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   const bool badSlot = slot && !shape->TakesSlot;
   const bool badTo = to && !shape->TakesTo;
   const bool badDryRun = dryRun && !shape->TakesDryRun;
-  if (badSlot || badTo || badDryRun || (nearest && !shape->TakesNearest)) {
+  const bool badScale = scale && !shape->TakesScale;
+  if (badSlot || badTo || badDryRun || badScale || (nearest && !shape->TakesNearest)) {
     const QString option = badSlot     ? QStringLiteral(" --slot")
                            : badTo     ? QStringLiteral(" --to")
                            : badDryRun ? QStringLiteral(" --dry-run")
+                           : badScale  ? QStringLiteral(" --scale")
                                        : QStringLiteral(" --nearest");
     return Usage("このコマンドでは使えないオプションです", "option not valid for this command",
                  name + option);
@@ -177,6 +198,7 @@ ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>&
   r.DryRun = dryRun;
   r.Nearest = nearest;
   r.To = to;
+  r.Scale = scale.value_or(1);
   return {r, {}};
 }
 
@@ -186,7 +208,7 @@ QString UsageText() {
       "  zantle-cli info CARD\n"
       "  zantle-cli export CARD OUT.png [--slot N]\n"
       "  zantle-cli import CARD IN.png [--slot N] [--dry-run] [--nearest]\n"
-      "  zantle-cli preview CARD OUT.gif\n"
+      "  zantle-cli preview CARD OUT.gif [--scale N]\n"
       "  zantle-cli convert CARD OUT [--to raw|gme|vgs]\n"
       "  zantle-cli extract CARD OUT.mcs\n"
       "  zantle-cli insert CARD [SAVE] [--dry-run]\n"
@@ -226,6 +248,8 @@ QString UsageText() {
       "           a smaller picture at the top-left (the rest kept).\n"
       "  preview  プレビューのアニメーション (16 コマ、110 ms、繰り返し) を GIF に書き出します。\n"
       "           Writes the preview animation (16 frames of 110 ms, looping) as a GIF.\n"
+      "           エディタの「アニメーションGIFとして書き出す」と同じファイルです。\n"
+      "           The same file as the editor's animated GIF export.\n"
       "  convert  カードを別の形式のファイルに書き出します。形式は OUT の拡張子で決まり、\n"
       "           --to で指定もできます。.vmp には書き出せません (署名を作れません)。\n"
       "           Writes the card in another container, chosen by OUT's extension or by\n"
@@ -272,6 +296,7 @@ QString UsageText() {
       "              0 ←(1P)  1 ↓(1P)  2 ↑(1P)  3 →(1P)  4 ←(2P)  5 ↓(2P)  6 ↑(2P)  7 →(2P)\n"
       "  --to KIND   convert, adapter read の形式 / the container convert and adapter read\n"
       "              write: raw, gme, vgs\n"
+      "  --scale N   preview: 1 点を N x N 点で描きます / each pixel as N x N, 1-4\n"
       "  --dry-run   確認だけしてカードは書き換えません / check and report, write nothing\n"
       "  --nearest   import: 近い色に合わせて読みます / take each colour as the nearest\n"
       "              editor colour\n"

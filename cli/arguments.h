@@ -37,6 +37,7 @@ struct Request {
   bool DryRun = false;              // import, insert: check and report, write nothing
   bool Nearest = false;             // import: any colours, each taken as the nearest editor colour
   std::optional<ContainerKind> To;  // convert, adapter read: the container asked for by --to
+  int Scale = 1;                    // preview: each pixel as a Scale x Scale square, 1-4
   QString Device;  // adapter read and write: a serial device path, or "usb" for the PS3 adaptor
 };
 
@@ -48,9 +49,10 @@ struct ParsedArguments {
 
 // Parses the arguments after the program name. "-h"/"--help" anywhere asks for
 // the help; options may stand before or after the files, "--slot N" or
-// "--slot=N", "--to raw|gme|vgs" or "--to=..."; "--" ends the options. `raw` holds the same
-// arguments as the system gave them: a file argument whose bytes do not survive Qt's decoding is
-// refused (exit 1), so that no other file is opened or written in its place.
+// "--slot=N", "--to raw|gme|vgs" or "--to=...", "--scale N" or "--scale=N" (1-4); "--" ends the
+// options. `raw` holds the same arguments as the system gave them: a file argument whose bytes do
+// not survive Qt's decoding is refused (exit 1), so that no other file is opened or written in its
+// place.
 ParsedArguments ParseArguments(const QStringList& args, const QList<QByteArray>& raw = {});
 // The arguments as the system gave them, decoded by QFile::decodeName.
 ParsedArguments ParseArguments(const QList<QByteArray>& raw);

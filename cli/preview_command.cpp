@@ -1,33 +1,14 @@
 #include "cli/card_input.h"
 #include "cli/commands.h"
-#include "cli/gif_writer.h"
 #include "cli/output_file.h"
 #include "preview/palette_file.h"
-#include "preview/preview_strip.h"
+#include "preview/preview_animation.h"
 
 namespace zantle::cli {
-namespace {
-
-constexpr int kPreviewFrames = 16;
-constexpr int kTickCentiseconds = 11;  // the preview timer's 110 ms
-
-// Frame n of the animation: the bands the preview box shows at counter n, the
-// top row over the lower row.
-std::vector<Rgb> PreviewFrame(const std::vector<Rgb>& strip, int counter) {
-  std::vector<Rgb> frame(kStripWidth * 2 * kBandHeight);
-  const int bands[2] = {TopBand(counter), LowerBand(counter)};
-  for (int row = 0; row < 2; ++row) {
-    const Rgb* from = strip.data() + kStripWidth * kBandHeight * bands[row];
-    std::copy(from, from + kStripWidth * kBandHeight,
-              frame.begin() + kStripWidth * kBandHeight * row);
-  }
-  return frame;
-}
-
-}  // namespace
 
 // Writes the preview animation of the paint save's arrows as a looping GIF, in
-// the colours of the palette files in `appDir`. Prints nothing on success.
+// the colours of the palette files in `appDir`, each pixel as request.Scale squared. Prints nothing
+// on success.
 int RunPreview(const Request& request, const QString& appDir) {
   auto state = std::make_unique<AppState>();
   state->AppDir = appDir;
@@ -41,13 +22,14 @@ int RunPreview(const Request& request, const QString& appDir) {
   }
   if (!failure) {
     DecodeArrows(state->CardImage, block, state->Arrows);
-    std::vector<Rgb> strip(kStripWidth * kStripHeight);
-    BuildPreviewStrip(*state, strip.data());
-    GifAnimation animation{kStripWidth, 2 * kBandHeight, kTickCentiseconds, {}};
-    for (int n = 0; n < kPreviewFrames; ++n) animation.Frames.push_back(PreviewFrame(strip, n));
     QByteArray gif;
-    failure = EncodeLoopingGif(animation, gif);
-    if (!failure) failure = WriteOutputFile(request.ImagePath, gif, request.CardPath);
+    if (const std::optional<GifError> error = PreviewGif(*state, request.Scale, gif)) {
+      failure = error->What == GifError::TooManyColours
+                    ? Failure{"色が 256 を超えています", "more than 256 colours", error->Detail}
+                    : Failure{"GIF を作れません", "cannot encode the GIF", error->Detail};
+    } else {
+      failure = WriteOutputFile(request.ImagePath, gif, request.CardPath);
+    }
   }
   if (failure) {
     PrintFailure(*failure);

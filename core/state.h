@@ -188,6 +188,9 @@ struct AppState {
   Cell DragEnd;
   std::array<std::int16_t, kPixels> FillMarks{};  // 0 or -1, byte x + 32 * y
   Symmetry DrawSymmetry;  // the Edit menu's two symmetry items; both off at start
+  // The Edit menu's rainbow brush: the cells of a freehand or line stroke take the
+  // rainbow codes one after another. Off at start.
+  bool RainbowBrush = false;
 
   // An open shape gesture: its band is on the surface in invert mode.
   bool GestureOpen = false;
@@ -200,6 +203,11 @@ struct AppState {
   // DrawSymmetry as it was at the press: the whole gesture, its bands included,
   // keeps it even when the menu item is switched while the button is held.
   Symmetry GestureSymmetry;
+  // A rainbow stroke in progress (RainbowBrush at the press, for the freehand pen or
+  // the line): the code its next cell takes, and the step to the code after it.
+  bool GestureRainbow = false;
+  ColourIndex RainbowNext = 5;
+  int RainbowStep = 1;
   // The redo side as it was before the gesture's press emptied it, so that a
   // gesture cancelled with Esc leaves the history as it found it.
   std::deque<Snapshot> RedoBeforeGesture;

@@ -26,12 +26,27 @@ bool IsPng(const QByteArray& head) {
   return head.startsWith(QByteArray(kPngSignature, kSignatureBytes));
 }
 
+bool IsGif(const QByteArray& head) {
+  return head.startsWith("GIF87a") || head.startsWith("GIF89a");
+}
+
+// Why an export of `kind` ("PNG", "GIF") must not replace `path`: a file there whose
+// first bytes `isKind` refuses. Empty when the path is free or holds such a file.
+QString ExportRefusal(const QString& path, const char* kind, bool (*isKind)(const QByteArray&)) {
+  const QFileInfo target(ResolveLinks(path));
+  if (!target.exists()) return {};
+  if (target.isFile() && isKind(Head(target.filePath()))) return {};
+  return QStringLiteral(
+             "%1 は %2 画像ではないので、上書きしません（カードファイルなどを守るためです）。"
+             "別の名前を指定してください。")
+      .arg(QFileInfo(path).fileName(), QLatin1String(kind));
+}
+
 }  // namespace
 
 bool IsPictureFile(const QString& path) {
   const QByteArray head = Head(path);
-  return IsPng(head) || head.startsWith("GIF87a") || head.startsWith("GIF89a") ||
-         head.startsWith("BM");
+  return IsPng(head) || IsGif(head) || head.startsWith("BM");
 }
 
 PictureFileRead ReadPictureFile(const QString& path) {
@@ -55,13 +70,11 @@ PictureFileRead ReadPictureFile(const QString& path) {
 }
 
 QString ImageExportRefusal(const QString& path) {
-  const QFileInfo target(ResolveLinks(path));
-  if (!target.exists()) return {};
-  if (target.isFile() && IsPng(Head(target.filePath()))) return {};
-  return QStringLiteral(
-             "%1 は PNG 画像ではないので、上書きしません（カードファイルなどを守るためです）。"
-             "別の名前を指定してください。")
-      .arg(QFileInfo(path).fileName());
+  return ExportRefusal(path, "PNG", IsPng);
+}
+
+QString AnimationExportRefusal(const QString& path) {
+  return ExportRefusal(path, "GIF", IsGif);
 }
 
 QString WritePictureFile(const QString& path, const QByteArray& png) {

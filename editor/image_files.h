@@ -32,8 +32,10 @@ PictureFileRead ReadPictureFile(const QString& path);
 // a PNG picture (a card image, or anything else) is never replaced. Empty when
 // the path is free or holds a PNG picture.
 QString ImageExportRefusal(const QString& path);
+// The same for the animated GIF export: only a GIF picture is replaced.
+QString AnimationExportRefusal(const QString& path);
 
-// Writes `png` to `path` through a synced temporary file renamed over the old one.
+// Writes `png` (or a GIF) to `path` through a synced temporary file renamed over the old one.
 // Empty on success, else why not, in Japanese.
 QString WritePictureFile(const QString& path, const QByteArray& png);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "canvas/colour_table.h"
+#include "canvas/rainbow_brush.h"
 #include "editor/tool_selection.h"
 
 namespace zantle {
@@ -78,6 +79,30 @@ QString ArrowSetCommandHelpText(ArrowSetCommand command) {
           "戻します。");
   }
   return {};
+}
+
+QString AnimationCommandHelpText(AnimationCommand command) {
+  switch (command) {
+    case AnimationCommand::LiveView:
+      return QStringLiteral(
+          "キャンバスをゲームと同じ動きで表示する小さなウインドウを開きます。描くとすぐに反映されま"
+          "す。");
+    case AnimationCommand::GameColours:
+      return QStringLiteral(
+          "キャンバスとパレットを、ゲームでの色（点滅と流れる虹色）で表示します。");
+    case AnimationCommand::RainbowBrush:
+      return QStringLiteral(
+          "自由描画と直線で、描いた順に虹色を並べます（左ボタンは5→13、右ボタンは13→5）。");
+    case AnimationCommand::ExportAnimation:
+      return QStringLiteral("8つの矢印のプレビューをアニメーションGIFとして書き出します。");
+  }
+  return {};
+}
+
+QString SwatchHelpText(int code) {
+  QString text = ColourHelpText(code);
+  if (!IsRainbowCode(code)) return text;
+  return text + QStringLiteral(" - ゲームでは5→13の向きに虹色が流れます。");
 }
 
 QString SymmetryHelpText(Symmetry symmetry) {

@@ -30,6 +30,16 @@ enum class ArrowSetCommand {
 };
 QString ArrowSetCommandHelpText(ArrowSetCommand command);
 
+// The commands about the game's animation: the View menu's live view and game's
+// colours, the Edit menu's rainbow brush and the File menu's animated GIF export.
+// Their items' status tips.
+enum class AnimationCommand { LiveView, GameColours, RainbowBrush, ExportAnimation };
+QString AnimationCommandHelpText(AnimationCommand command);
+
+// The tooltip and status text of the palette swatch of `code`: its colour help text
+// and, for the rainbow codes, how the game moves them. Empty outside 0-13.
+QString SwatchHelpText(int code);
+
 // Areas of the main window that have a hover text.
 enum class HoverArea {
   Window,

@@ -12,6 +12,9 @@ namespace {
 
 const QString kWindowScaleKey = QStringLiteral("view/windowScale");
 const QString kPreviewZoomKey = QStringLiteral("view/previewZoom");
+const QString kLiveViewZoomKey = QStringLiteral("liveView/zoom");
+const QString kLiveViewPlaceKey = QStringLiteral("liveView/place");
+const QString kGameColoursKey = QStringLiteral("view/gameColours");
 
 // The user's settings file, named here rather than through the application
 // object, so that it can be read before that exists.
@@ -70,6 +73,33 @@ int StoredPreviewZoom() {
 
 bool StorePreviewZoom(int zoom) {
   return !IsPreviewZoom(zoom) || StoreInt(kPreviewZoomKey, zoom);
+}
+
+int StoredLiveViewZoom() {
+  return StoredInt(kLiveViewZoomKey, 2, IsPreviewZoom);
+}
+
+void StoreLiveViewZoom(int zoom) {
+  if (IsPreviewZoom(zoom)) UserSettings().setValue(kLiveViewZoomKey, zoom);
+}
+
+std::optional<QPoint> StoredLiveViewPlace() {
+  if (!QFileInfo::exists(SettingsFilePath())) return std::nullopt;
+  const QVariant value = UserSettings().value(kLiveViewPlaceKey);
+  if (!value.canConvert<QPoint>()) return std::nullopt;
+  return value.toPoint();
+}
+
+void StoreLiveViewPlace(QPoint topLeft) {
+  UserSettings().setValue(kLiveViewPlaceKey, topLeft);
+}
+
+bool StoredGameColours() {
+  return StoredInt(kGameColoursKey, 0, [](int v) { return v == 0 || v == 1; }) == 1;
+}
+
+void StoreGameColours(bool on) {
+  UserSettings().setValue(kGameColoursKey, on ? 1 : 0);
 }
 
 QString WindowScaleNote(int percent) {

@@ -1,14 +1,19 @@
 // The view choices that last from one run of the editor to the next: the scale of
-// the windows and the size of the preview. They live in the user's settings file
+// the windows, the size of the preview, the live view's size and place, and the
+// game's colours on the canvas. They live in the user's settings file
 // ($XDG_CONFIG_HOME/zantle/zantle.conf, ~/.config when the variable is not set),
 // which holds nothing else; a missing, unreadable or strange value counts as the
 // default. Nothing here needs the application object: the scale is read before
 // it is made.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
+
+#include "preview/preview_animation.h"
 
 namespace zantle {
 
@@ -17,8 +22,6 @@ QString SettingsFilePath();
 
 // The scales the windows can be shown at, in percent of their fixed size.
 inline constexpr std::array<int, 4> kWindowScales = {100, 150, 200, 300};
-// The preview shows each strip pixel as a square of 1 to kMaxPreviewZoom pixels.
-inline constexpr int kMaxPreviewZoom = 4;
 
 // The stored window scale, one of kWindowScales; 100 when none is stored.
 int StoredWindowScale();
@@ -34,6 +37,19 @@ int StoredPreviewZoom();
 // Stores `zoom`; a value outside 1 to kMaxPreviewZoom is ignored. False when the
 // settings file could not be written.
 bool StorePreviewZoom(int zoom);
+
+// The live view: each canvas pixel as a square of 1 to kMaxPreviewZoom pixels, 2
+// when none is stored; and its window's outer top-left corner on the screen,
+// nothing when none is stored.
+int StoredLiveViewZoom();
+void StoreLiveViewZoom(int zoom);
+std::optional<QPoint> StoredLiveViewPlace();
+void StoreLiveViewPlace(QPoint topLeft);
+
+// Whether the canvas and the palette show the game's colours; false when none is
+// stored.
+bool StoredGameColours();
+void StoreGameColours(bool on);
 
 // What the status bar says once the window scale `percent` was chosen: it takes
 // effect at the next start.

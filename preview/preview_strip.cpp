@@ -11,25 +11,39 @@ int BandFrame(int band) {
   return 3 * (band - 2);
 }
 
+std::array<Rgb, 256> FrameColours(const AppState& state, int frame) {
+  std::array<Rgb, 256> colours{};
+  for (int code = 0; code < 256; ++code) {
+    colours[code] = PlatformToRgb(PreviewColour(state, frame, code));
+  }
+  return colours;
+}
+
 // Each band's colours are looked up once for every possible byte value, so the
 // result equals PreviewColour pixel by pixel at one table load per pixel. Writes
 // go in strip order (row by row) for the cache.
-void BuildPreviewStrip(const AppState& state, Rgb* strip) {
-  std::array<Rgb, 256> colours{};
-  for (int band = 0; band < kBandCount; ++band) {
-    const int frame = BandFrame(band);
-    for (int code = 0; code < 256; ++code) {
-      colours[code] = PlatformToRgb(PreviewColour(state, frame, code));
-    }
-    for (int y = 0; y < kBandHeight; ++y) {
-      Rgb* row = strip + kStripWidth * (kBandHeight * band + y);
-      for (int a = 0; a < kSlots; ++a) {
-        const ColourIndex* source = state.Arrows[a].data() + PixelIndex(0, y);
-        Rgb* target = row + kSide * a;
-        for (int x = 0; x < kSide; ++x) target[x] = colours[source[x]];
-      }
+void BuildPictureBand(const AppState& state, const Picture* pictures, int count, int band,
+                      Rgb* strip) {
+  const int width = kSide * count;
+  const std::array<Rgb, 256> colours = FrameColours(state, BandFrame(band));
+  for (int y = 0; y < kBandHeight; ++y) {
+    Rgb* row = strip + width * (kBandHeight * band + y);
+    for (int a = 0; a < count; ++a) {
+      const ColourIndex* source = pictures[a].data() + PixelIndex(0, y);
+      Rgb* target = row + kSide * a;
+      for (int x = 0; x < kSide; ++x) target[x] = colours[source[x]];
     }
   }
+}
+
+void BuildPictureStrip(const AppState& state, const Picture* pictures, int count, Rgb* strip) {
+  for (int band = 0; band < kBandCount; ++band) {
+    BuildPictureBand(state, pictures, count, band, strip);
+  }
+}
+
+void BuildPreviewStrip(const AppState& state, Rgb* strip) {
+  BuildPictureStrip(state, state.Arrows.data(), kSlots, strip);
 }
 
 int TopBand(int counter) {

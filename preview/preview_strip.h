@@ -16,7 +16,17 @@ inline constexpr int kStripHeight = kBandHeight * kBandCount;  // 576
 
 // Frame passed to PreviewColour for band b.
 int BandFrame(int band);
-// Writes every strip pixel (x + 256 * y) as #RRGGBB; `strip` holds 256 * 576.
+// The colour of every byte value of a code at preview `frame`, as #RRGGBB: equal to
+// PreviewColour code by code.
+std::array<Rgb, 256> FrameColours(const AppState& state, int frame);
+// The strip of `count` pictures side by side, picture i at columns 32i..32i+31 of
+// every band: writes every pixel (x + 32 count y) as #RRGGBB into `strip`, which
+// holds 32 count * 576.
+void BuildPictureStrip(const AppState& state, const Picture* pictures, int count, Rgb* strip);
+// Band `band` alone of that strip, written at `strip` + 32 count * 32 band.
+void BuildPictureBand(const AppState& state, const Picture* pictures, int count, int band,
+                      Rgb* strip);
+// The strip of the eight slots of Arrows; `strip` holds 256 * 576.
 void BuildPreviewStrip(const AppState& state, Rgb* strip);
 // Bands shown by the preview box for counter n (0-15): top row, lower row.
 int TopBand(int counter);    // 1 when n % 4 == 0, else 0

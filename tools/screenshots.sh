@@ -125,13 +125,19 @@ make_arrow_set() {
   shoot "$1" docs/screenshots/arrow-set.png
 }
 
-capture() {
+# Starts the editor on the sample card in a private home named after the capture
+# `$2`, in the work folder `$1`; it is ended when the capture script exits.
+start_editor() {
   work=$1
-  private_home "$work" "${FUNCNAME[0]}"
+  private_home "$work" "$2"
   export LC_ALL=C.UTF-8
   "$binary" "$work/sample.PS" &
   app_pid=$!
   trap 'kill "$app_pid" 2>/dev/null || true' EXIT
+}
+
+capture() {
+  start_editor "$1" "${FUNCNAME[0]}"
 
   local main
   main=$(window_geometry '^Zantle - ')
@@ -169,12 +175,7 @@ capture_dense() {
 # ImageMagick, which enlarges it 9 times and paints a square in pure yellow (no
 # editor colour); xclip offers the result and Ctrl+V takes it back.
 capture_round_trip() {
-  work=$1
-  private_home "$work" "${FUNCNAME[0]}"
-  export LC_ALL=C.UTF-8
-  "$binary" "$work/sample.PS" &
-  app_pid=$!
-  trap 'kill "$app_pid" 2>/dev/null || true' EXIT
+  start_editor "$1" "${FUNCNAME[0]}"
   local main x y w h menu id
   main=$(window_geometry '^Zantle - ')
   read -r x y w h <<<"$main"
@@ -201,6 +202,45 @@ capture_round_trip() {
   shoot "$main" docs/screenshots/pasted.png
 }
 
+# The live view beside the main window, both in the game's colours: rows drawn with
+# the rainbow brush (W) and the line tool, each row from the next pen code, inside a
+# black frame; then ゲームの色で表示 (Alt+V G) and the live view (F4).
+capture_live_view() {
+  start_editor "$1" "${FUNCNAME[0]}"
+  local main x y w h
+  main=$(window_geometry '^Zantle - ')
+  read -r x y w h <<<"$main"
+  client_x=$x
+  client_y=$((y + h - CLIENT_HEIGHT))
+  sleep 1
+  focus_main
+  pen 0
+  tool 1 1  # filled rectangle: clear the canvas
+  line 0 0 31 31
+  keys w
+  tool 1 0  # line
+  local row
+  for row in $(seq 8 23); do
+    pen $((5 + (row % 9)))
+    line 6 "$row" 25 "$row"
+  done
+  keys w
+  pen 1
+  tool 0 1  # rectangle
+  line 5 7 26 24
+  keys alt+v g F4
+  local live lx ly lw lh
+  live=$(window_geometry '^ライブビュー$')
+  read -r lx ly lw lh <<<"$live"
+  point 8 150
+  sleep 1
+  shoot "$x $y $((lx + lw - x)) $h" docs/screenshots/live-view.png
+}
+
+if [[ ${1:-} == --capture-live-view ]]; then
+  capture_live_view "$2"
+  exit 0
+fi
 if [[ ${1:-} == --capture ]]; then
   capture "$2"
   exit 0
@@ -225,6 +265,7 @@ cp data/emptymc.dat "$work/sample.PS"
 xvfb-run -a -s "-screen 0 800x600x24" "$0" --capture "$work"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --capture-dense "$work"
 xvfb-run -a -s "-screen 0 800x600x24" "$0" --capture-round-trip "$work"
+xvfb-run -a -s "-screen 0 800x600x24" "$0" --capture-live-view "$work"
 echo "Wrote docs/screenshots/main-window.png, four-directions.png, arrow-set.png, preview.png,"
 echo "main-window-2x.png,"
-echo "outside-editor.png and pasted.png"
+echo "outside-editor.png, pasted.png and live-view.png"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "canvas/colour_table.h"
 #include "canvas/drawing_tools.h"
 #include "editor/pens.h"
 #include "ui/mouse_buttons.h"
@@ -34,22 +35,23 @@ const QImage& GridOverlay() {
 
 namespace {
 
-// Builds cells first..last of block row y of the view from the surface: the
-// stretching copy, where surface pixel (x, y) becomes the kZoom x kZoom block at
+// Builds cells first..last of block row y of the view from the cell colours: the
+// stretching copy, where cell (x, y) becomes the kZoom x kZoom block at
 // (kZoom x, kZoom y), and while `grid` the lines of GridOverlay() over it. The block
 // row's first line is built once and copied to the lines under it, so the grid's
 // columns ride along in that copy; the grid's row (the block row's first line) is
 // then copied from the overlay. Every pixel comes out as drawing the overlay over
 // the stretched surface would give. The closing row and column 288 of the grid never
 // change and are left alone.
-void BuildCells(const Surface& surface, bool grid, QImage& view, int y, int first, int last) {
+void BuildCells(const std::array<Rgb, kPixels>& cells, bool grid, QImage& view, int y, int first,
+                int last) {
   const QImage& overlay = GridOverlay();
   const int top = kZoom * y;
   const int left = kZoom * first;
   const int width = kZoom * (last - first + 1);
   auto* line = reinterpret_cast<QRgb*>(view.scanLine(top));
   for (int x = first; x <= last; ++x) {
-    std::fill_n(line + kZoom * x, kZoom, OpaquePixel(surface.Pixels[PixelIndex(x, y)]));
+    std::fill_n(line + kZoom * x, kZoom, OpaquePixel(cells[PixelIndex(x, y)]));
   }
   if (grid) {
     // Row top + 1 of the overlay is opaque exactly on the grid's columns.
@@ -67,8 +69,8 @@ void BuildCells(const Surface& surface, bool grid, QImage& view, int y, int firs
 }
 
 // The whole view, closing grid row and column included.
-void BuildView(const Surface& surface, bool grid, QImage& view) {
-  for (int y = 0; y < kSide; ++y) BuildCells(surface, grid, view, y, 0, kSide - 1);
+void BuildView(const std::array<Rgb, kPixels>& cells, bool grid, QImage& view) {
+  for (int y = 0; y < kSide; ++y) BuildCells(cells, grid, view, y, 0, kSide - 1);
   if (grid) {
     const QImage& overlay = GridOverlay();
     for (int v = 0; v < kGridViewSize; ++v) {
@@ -109,14 +111,26 @@ CanvasViewWidget::CanvasViewWidget(AppState& state, Shell& shell, QWidget* paren
   Refresh();
 }
 
+std::array<Rgb, kPixels> CanvasViewWidget::CellColours() const {
+  const std::array<Rgb, kPixels>& surface = state_.ActualSizeSurface.Pixels;
+  if (codeColours_ == nullptr) return surface;
+  std::array<Rgb, kPixels> cells{};
+  for (int i = 0; i < kPixels; ++i) {
+    const ColourIndex code = state_.Canvas[i];
+    cells[i] = surface[i] == kDisplayColours[code] ? (*codeColours_)[code] : surface[i];
+  }
+  return cells;
+}
+
 void CanvasViewWidget::Refresh() {
+  const std::array<Rgb, kPixels> cells = CellColours();
   const int size = state_.GridOn ? kGridViewSize : kViewSize;
   if (view_.width() != size || shownGrid_ != state_.GridOn ||
       !(shownSymmetry_ == state_.DrawSymmetry)) {
     if (view_.width() != size) view_ = QImage(size, size, QImage::Format_RGB32);
-    BuildView(state_.ActualSizeSurface, state_.GridOn, view_);
+    BuildView(cells, state_.GridOn, view_);
     DrawAxes(state_.DrawSymmetry, view_, view_.rect());
-    shown_ = state_.ActualSizeSurface.Pixels;
+    shown_ = cells;
     shownFrame_ = SelectionFrame(state_.Selection);
     shownGrid_ = state_.GridOn;
     shownSymmetry_ = state_.DrawSymmetry;
@@ -131,18 +145,18 @@ void CanvasViewWidget::Refresh() {
     int first = kSide;
     int last = -1;
     for (int x = 0; x < kSide; ++x) {
-      if (state_.ActualSizeSurface.Pixels[PixelIndex(x, y)] != shown_[PixelIndex(x, y)]) {
+      if (cells[PixelIndex(x, y)] != shown_[PixelIndex(x, y)]) {
         first = std::min(first, x);
         last = x;
       }
     }
     if (last < 0) continue;
-    BuildCells(state_.ActualSizeSurface, state_.GridOn, view_, y, first, last);
+    BuildCells(cells, state_.GridOn, view_, y, first, last);
     const QRect cells(kZoom * first, kZoom * y, kZoom * (last - first + 1), kZoom);
     DrawAxes(state_.DrawSymmetry, view_, cells);
     changed += cells;
   }
-  shown_ = state_.ActualSizeSurface.Pixels;
+  shown_ = cells;
   const QRect frame = SelectionFrame(state_.Selection);
   if (frame != shownFrame_) {
     changed += shownFrame_;

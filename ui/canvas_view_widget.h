@@ -42,6 +42,12 @@ class CanvasViewWidget : public QWidget {
   void Refresh();
   const QImage& View() const { return view_; }
 
+  // Shows each cell whose surface pixel mirrors the canvas in `colours` of its code
+  // (the game's colours at one frame), or, with null, every surface pixel as it is.
+  // Pixels that do not mirror the canvas (a rubber band) always show as they are.
+  // `colours` must outlive its use; the next Refresh shows the change.
+  void SetCodeColours(const std::array<Rgb, 256>* colours) { codeColours_ = colours; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -52,7 +58,11 @@ class CanvasViewWidget : public QWidget {
   AppState& state_;
   Shell& shell_;
   QImage view_;
-  std::array<Rgb, kPixels> shown_{};  // the surface pixels as the view shows them
+  // The colours the view shows for the cells: the surface's, or mapped by code.
+  std::array<Rgb, kPixels> CellColours() const;
+
+  const std::array<Rgb, 256>* codeColours_ = nullptr;
+  std::array<Rgb, kPixels> shown_{};  // the cell colours as the view shows them
   bool shownGrid_ = false;            // whether the view shows the grid
   Symmetry shownSymmetry_;            // the axes the view shows
   QRect shownFrame_;                  // the selection frame the view shows; empty: none

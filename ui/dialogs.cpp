@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,8 +11,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/card_container.h"
+#include "preview/preview_animation.h"
+#include "preview/preview_strip.h"
 #include "ui/direction_dialog.h"
 #include "ui/file_dialog_locale.h"
 
@@ -236,6 +240,33 @@ ImageExportKind ExportKindOfFilter(const QString& filter) {
              : ImageExportKind::Canvas;
 }
 
+QComboBox* SetUpAnimationDialog(QFileDialog& dialog, int zoom) {
+  CommonSetUp(dialog);
+  dialog.setWindowTitle(QStringLiteral("アニメーションGIFとして書き出す"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("gif"));
+  dialog.setNameFilters({QStringLiteral("アニメーションGIF (*.gif)")});
+  auto* sizes = new QComboBox(&dialog);
+  sizes->setObjectName(QStringLiteral("cboAnimationSize"));
+  for (int z = 1; z <= kMaxPreviewZoom; ++z) {
+    const QString size = QStringLiteral("%1×%2").arg(kStripWidth * z).arg(2 * kBandHeight * z);
+    sizes->addItem(z == 1 ? QStringLiteral("等倍 (%1)").arg(size)
+                          : QStringLiteral("%1倍 (%2)").arg(z).arg(size));
+  }
+  sizes->setCurrentIndex(std::clamp(zoom, 1, kMaxPreviewZoom) - 1);
+  auto* label = new QLabel(QStringLiteral("大きさ(&Z):"), &dialog);
+  label->setBuddy(sizes);
+  // Qt's own dialog lays its rows out in a grid: the list joins them under the
+  // file type.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(sizes, row, 1);
+  }
+  return sizes;
+}
+
 namespace {
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -310,6 +341,15 @@ class WindowDialogs : public Dialogs {
     if (!Run(dialog)) return std::nullopt;
     return ImageExportChoice{dialog.selectedFiles().front(),
                              ExportKindOfFilter(dialog.selectedNameFilter())};
+  }
+
+  std::optional<AnimationExportChoice> ChooseAnimationExport(int zoom) override {
+    QFileDialog dialog(parent_);
+    const QComboBox* sizes = SetUpAnimationDialog(dialog, zoom);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    return AnimationExportChoice{dialog.selectedFiles().front(), sizes->currentIndex() + 1};
   }
 
   std::optional<QString> ChooseOpenFile() override {

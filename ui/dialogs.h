@@ -11,6 +11,7 @@
 
 #include "core/shell.h"
 
+class QComboBox;
 class QFileDialog;
 class QWidget;
 
@@ -25,6 +26,13 @@ struct ImageExportChoice {
   ImageExportKind Kind = ImageExportKind::Canvas;
 };
 
+// "アニメーションGIFとして書き出す": where, and how large (each preview pixel as a
+// Zoom x Zoom square, 1-4).
+struct AnimationExportChoice {
+  QString Path;
+  int Zoom = 1;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -37,6 +45,9 @@ class Dialogs {
   virtual std::optional<QString> ChooseImageFile() = 0;
   // "画像として書き出す": where, and which picture; nothing when cancelled.
   virtual std::optional<ImageExportChoice> ChooseImageExport() = 0;
+  // "アニメーションGIFとして書き出す": where, and the size, `zoom` proposed; nothing
+  // when cancelled.
+  virtual std::optional<AnimationExportChoice> ChooseAnimationExport(int zoom) = 0;
 };
 
 // Message boxes and Qt's own (non-native) file dialogs over `parent`. Every box
@@ -99,5 +110,11 @@ void SetUpImageDialog(QFileDialog& dialog, bool save);
 void AddExportChoice(QFileDialog& dialog);
 // The picture that the export dialog's chosen filter stands for.
 ImageExportKind ExportKindOfFilter(const QString& filter);
+
+// Sets up `dialog` as the animated GIF export dialog: GIF files, ".gif" put on a
+// name typed without an extension, asks before replacing a file, and below the file
+// type a list of the four sizes with `zoom` chosen. Returns that list: its current
+// index is the zoom less one.
+QComboBox* SetUpAnimationDialog(QFileDialog& dialog, int zoom);
 
 }  // namespace zantle

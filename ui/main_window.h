@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -27,6 +28,7 @@ class CanvasViewWidget;
 class EtchedFrame;
 class HighlightFrame;
 class HoverStatus;
+class LiveViewWindow;
 class PictureBox;
 class PreviewWindow;
 class SlotMark;
@@ -58,6 +60,19 @@ class MainWindow : public QMainWindow, public Shell {
   // (the close box) still is, since the log-off may not have happened after all.
   // False: Cancel, the log-off should stop.
   bool SessionMayEnd(bool mayAsk);
+
+  // The live view (main_window_animation.cpp): shown beside this window at its kept
+  // place and size, or closed. Null while it is closed.
+  void ShowLiveView(bool show);
+  LiveViewWindow* LiveView() const;
+  // The zoomed canvas, the palette and the pen swatches in the game's colours
+  // (animated), or in the editor colours.
+  void SetGameColours(bool on);
+  // One tick of the animation clock that moves the live view and the game's
+  // colours on (every 110 ms while either is shown): the counter goes 0-15 as the
+  // preview's does.
+  void AnimationTick();
+  int AnimationCounter() const { return animationCounter_; }
 
   // Shell.
   void SetCaption(const QString& text) override;
@@ -131,6 +146,8 @@ class MainWindow : public QMainWindow, public Shell {
   void UpdatePasteEnabled();
   void ImportImage();
   void ExportImage();
+  // "アニメーションGIFとして書き出す": the preview of the eight slots as a GIF file.
+  void ExportAnimation();
   // Reads the picture file at `path` into the canvas (one undo step), or says in
   // a box titled `title` why not.
   void ReadPictureIntoCanvas(const QString& path, const QString& title);
@@ -140,6 +157,12 @@ class MainWindow : public QMainWindow, public Shell {
   void WatchFocusAnchor();
 
   void PreviewClosed();
+  void LiveViewClosed();
+  // Runs the animation clock while the live view is shown or the game's colours are on.
+  void UpdateAnimationClock();
+  // The game's colours at the lower row's frame of the present counter, onto the
+  // canvas view, the palette and the pens.
+  void ShowGameColours();
   void OpenAbout();
   void OpenHelp(bool search);
   void Exit();
@@ -186,6 +209,9 @@ class MainWindow : public QMainWindow, public Shell {
   QAction* selectAction_ = nullptr;  // "範囲選択(&S)", checked while the selection tool is current
   QAction* symmetryLeftRight_ = nullptr;  // "左右対称に描く(&M)", checkable
   QAction* symmetryTopBottom_ = nullptr;  // "上下対称に描く(&Y)", checkable
+  QAction* rainbowBrush_ = nullptr;       // "虹色の順に描く(&W)", checkable
+  QAction* liveViewAction_ = nullptr;     // "ライブビュー(&L)", checked while it is shown
+  QAction* gameColoursAction_ = nullptr;  // "ゲームの色で表示(&G)", checkable
   HoverStatus* hover_ = nullptr;
 
   QPointer<AboutBox> about_;
@@ -193,6 +219,13 @@ class MainWindow : public QMainWindow, public Shell {
   QPointer<PreviewWindow> preview_;
   // Each strip pixel of the preview is a square of this many pixels (1-4).
   int previewZoom_ = 1;
+
+  QPointer<LiveViewWindow> liveView_;
+  QTimer animationTimer_;
+  int animationCounter_ = 0;
+  bool gameColours_ = false;
+  // The colour of each code at the present frame while gameColours_.
+  std::array<Rgb, 256> gameColourTable_{};
 };
 
 }  // namespace zantle

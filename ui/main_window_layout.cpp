@@ -213,12 +213,18 @@ void MainWindow::BuildPens(QWidget* client) {
   palette_->setObjectName(QStringLiteral("picPalette"));
   palette_->move(8, 16);
   palette_->SetImage(PaletteImage());
-  // Each swatch names its colour as the status bar does over the pens.
+  // Each swatch names its colour, and how the game shows it, in its tooltip and in
+  // the status bar.
   palette_->TipAt = [](QPoint at) -> PictureBox::AreaTip {
     const Cell swatch = CellAt(at, kPaletteSwatch);
-    return {ColourHelpText(PaletteSwatchCode(swatch.x, swatch.y)),
+    return {SwatchHelpText(PaletteSwatchCode(swatch.x, swatch.y)),
             QRect(swatch.x * kPaletteSwatch, swatch.y * kPaletteSwatch, kPaletteSwatch,
                   kPaletteSwatch)};
+  };
+  palette_->setMouseTracking(true);
+  palette_->OnMove = [this](QMouseEvent* e) {
+    const Cell swatch = CellAt(e->position(), kPaletteSwatch);
+    ShowStatus(SwatchHelpText(PaletteSwatchCode(swatch.x, swatch.y)));
   };
   palette_->OnPress = [this](QMouseEvent* e) {
     const Cell swatch = CellAt(e->position(), kPaletteSwatch);

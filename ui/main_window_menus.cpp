@@ -101,6 +101,11 @@ void MainWindow::BuildMenus() {
         {},
         [this] { ExportImage(); },
         PictureCommandHelpText(PictureCommand::ExportImage)},
+       {"mnuFile_ExportAnimation",
+        "アニメーションGIFとして書き出す(&G)...",
+        {},
+        [this] { ExportAnimation(); },
+        AnimationCommandHelpText(AnimationCommand::ExportAnimation)},
        separator,
        {"mnuFile_Exit", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Exit(); }}});
   AddMenu(bar, "mnuEdit", "編集(&E)",
@@ -140,7 +145,13 @@ void MainWindow::BuildMenus() {
             {},
             symmetry(),
             ArrowSetCommandHelpText(ArrowSetCommand::MirrorTopBottom),
-            true}});
+            true},
+           {"mnuEdit_RainbowBrush", "虹色の順に描く(&W)", QKeySequence(Qt::Key_W),
+            [this] {
+              state_.RainbowBrush = rainbowBrush_->isChecked();
+              ShowStatus(AnimationCommandHelpText(AnimationCommand::RainbowBrush));
+            },
+            AnimationCommandHelpText(AnimationCommand::RainbowBrush), true}});
   AddMenu(bar, "mnuColor", "色(&C)", {{"mnuColor_ConvColor", "色変換(&C)", {}, edit(ConvColor)}});
   AddMenu(bar, "mnuArrow", "矢印(&A)",
           {{"mnuArrow_FourDirections",
@@ -184,6 +195,9 @@ void MainWindow::BuildMenus() {
   redoAction_->setEnabled(false);
   symmetryLeftRight_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_MirrorLeftRight"));
   symmetryTopBottom_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_MirrorTopBottom"));
+  rainbowBrush_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_RainbowBrush"));
+  // Held down, W switches the brush once.
+  rainbowBrush_->setAutoRepeat(false);
 }
 
 void MainWindow::OpenHelp(bool search) {

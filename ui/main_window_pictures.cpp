@@ -1,6 +1,7 @@
 // Pictures in and out of the main window: Copy and Paste through the system
 // clipboard, reading a picture file into the canvas (the File menu and dropped
-// pictures), and writing the canvas or the eight arrows as a PNG picture.
+// pictures), writing the canvas or the eight arrows as a PNG picture, and the
+// preview of the eight arrows as an animated GIF.
 #include <QClipboard>
 #include <QCursor>
 #include <QEvent>
@@ -14,6 +15,7 @@
 #include "canvas/picture_paste.h"
 #include "canvas/selection.h"
 #include "editor/image_files.h"
+#include "preview/preview_animation.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/main_window.h"
 #include "ui/mouse_buttons.h"
@@ -182,6 +184,30 @@ void MainWindow::ReadPictureIntoCanvas(const QString& path, const QString& title
       PasteImage(state_, *this, decoded.Image, title);
       return;
   }
+}
+
+void MainWindow::ExportAnimation() {
+  const QString title = QStringLiteral("アニメーションGIFとして書き出す");
+  const std::optional<AnimationExportChoice> choice = dialogs_->ChooseAnimationExport(previewZoom_);
+  if (choice) {
+    const QString name = QFileInfo(choice->Path).fileName();
+    const QString refusal = AnimationExportRefusal(choice->Path);
+    if (!refusal.isEmpty()) {
+      ShowMessage(MessageIcon::Warning, title, refusal);
+    } else {
+      QByteArray gif;
+      const std::optional<GifError> error = PreviewGif(state_, choice->Zoom, gif);
+      const QString failure = error ? QStringLiteral("GIF を作れません（%1）。").arg(error->Detail)
+                                    : WritePictureFile(choice->Path, gif);
+      if (!failure.isEmpty()) {
+        ShowMessage(MessageIcon::Error, title,
+                    QStringLiteral("%1 に書き出せませんでした。").arg(name) + "\n" + failure);
+      } else {
+        ShowStatus(QStringLiteral("プレビューのアニメーションを %1 に書き出しました。").arg(name));
+      }
+    }
+  }
+  FocusAnchor();
 }
 
 void MainWindow::ExportImage() {

@@ -10,6 +10,7 @@
 #include "ui/adapter_dialogs.h"
 #include "ui/canvas_view_widget.h"
 #include "ui/etched_frame.h"
+#include "ui/live_view_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/preview_window.h"
@@ -67,6 +68,7 @@ std::optional<QString> MainWindow::ChooseAdapter() {
 void MainWindow::RefreshView() {
   canvasView_->Refresh();
   actualSize_->SetImage(SurfaceImage(state_.ActualSizeSurface));
+  if (liveView_) liveView_->CanvasChanged();
 }
 
 void MainWindow::RepaintThumb(int slot) {
@@ -134,7 +136,8 @@ void MainWindow::UpdateCursorReadout(int x, int y) {
 
 void MainWindow::ShowPenColour(int pen) {
   const ColourIndex code = state_.PenColours[pen];
-  (pen == 0 ? leftPenSwatch_ : rightPenSwatch_)->SetColour(DisplayColour(code));
+  (pen == 0 ? leftPenSwatch_ : rightPenSwatch_)
+      ->SetColour(gameColours_ ? gameColourTable_[code] : DisplayColour(code));
   (pen == 0 ? leftPenNumber_ : rightPenNumber_)->setText(NumberText(code));
 }
 

@@ -1,9 +1,11 @@
-// The menu "表示(&V)": the scale of the windows, kept for the next start, and the
-// size of the preview, kept and used at once.
+// The menu "表示(&V)": the scale of the windows, kept for the next start, the
+// size of the preview, kept and used at once, the live view and the game's colours
+// on the canvas.
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "editor/status_help.h"
 #include "editor/view_settings.h"
 #include "ui/main_window.h"
 #include "ui/preview_window.h"
@@ -62,6 +64,24 @@ void MainWindow::BuildViewMenu(QMenuBar* bar) {
                 ShowStatus(stored ? PreviewZoomNote(zoom) : SettingsWriteFailureNote());
               });
   }
+
+  view->addSeparator();
+  liveViewAction_ = view->addAction(QStringLiteral("ライブビュー(&L)"));
+  liveViewAction_->setObjectName(QStringLiteral("mnuView_LiveView"));
+  liveViewAction_->setShortcut(QKeySequence(Qt::Key_F4));
+  liveViewAction_->setCheckable(true);
+  liveViewAction_->setStatusTip(AnimationCommandHelpText(AnimationCommand::LiveView));
+  connect(liveViewAction_, &QAction::triggered, this, [this](bool on) { ShowLiveView(on); });
+  gameColoursAction_ = view->addAction(QStringLiteral("ゲームの色で表示(&G)"));
+  gameColoursAction_->setObjectName(QStringLiteral("mnuView_GameColours"));
+  gameColoursAction_->setCheckable(true);
+  gameColoursAction_->setStatusTip(AnimationCommandHelpText(AnimationCommand::GameColours));
+  connect(gameColoursAction_, &QAction::triggered, this, [this](bool on) {
+    StoreGameColours(on);
+    SetGameColours(on);
+  });
+  connect(&animationTimer_, &QTimer::timeout, this, &MainWindow::AnimationTick);
+  if (StoredGameColours()) SetGameColours(true);
 }
 
 }  // namespace zantle

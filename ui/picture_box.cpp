@@ -114,6 +114,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (OnRelease) OnRelease(event);
 }
 
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMove) OnMove(event);
+}
+
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (OnDoubleClick) OnDoubleClick(event);
 }

@@ -36,6 +36,9 @@ class PictureBox : public QWidget {
   std::function<void(QMouseEvent*)> OnPress;
   std::function<void(QMouseEvent*)> OnRelease;
   std::function<void(QMouseEvent*)> OnDoubleClick;
+  // Moves of the pointer over the box, with or without a button held (the owner
+  // turns mouse tracking on for the moves without one).
+  std::function<void(QMouseEvent*)> OnMove;
 
   // A tooltip that depends on where the pointer rests: the text for a point of the
   // box (its pixels) and the part of the box over which that text holds; the tip
@@ -62,6 +65,7 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:

@@ -3,60 +3,19 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "editor/view_settings.h"
+#include "preview/preview_animation.h"
 #include "preview/preview_strip.h"
+#include "ui/bands_view.h"
 #include "ui/raster_images.h"
 
 namespace zantle {
 
 namespace {
-
-constexpr int kTickMs = 110;
-
-// The view of the two current bands: holds no raster; every paint copies them from
-// the strip, each strip pixel as a zoom x zoom square of widget pixels, sampled
-// without smoothing (sharp blocks at any device scale).
-class BandsView : public QWidget {
- public:
-  BandsView(const AppState& state, const QImage& strip, QWidget* parent)
-      : QWidget(parent), state_(state), strip_(strip) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    SetZoom(1);
-  }
-
-  void SetZoom(int zoom) {
-    zoom_ = zoom;
-    setGeometry(0, 0, kStripWidth * zoom, 2 * kBandHeight * zoom);
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    const int n = state_.PreviewCounter;
-    QPainter painter(this);
-    if (zoom_ == 1) {  // the plain copy of a tick, with no scaling on the way
-      painter.drawImage(QPoint(0, 0), strip_, BandRect(TopBand(n)));
-      painter.drawImage(QPoint(0, kBandHeight), strip_, BandRect(LowerBand(n)));
-      return;
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QSize band(kStripWidth * zoom_, kBandHeight * zoom_);
-    painter.drawImage(QRect(QPoint(0, 0), band), strip_, BandRect(TopBand(n)));
-    painter.drawImage(QRect(QPoint(0, band.height()), band), strip_, BandRect(LowerBand(n)));
-  }
-
- private:
-  static QRect BandRect(int band) { return {0, kBandHeight * band, kStripWidth, kBandHeight}; }
-
-  const AppState& state_;
-  const QImage& strip_;
-  int zoom_ = 1;
-};
 
 QImage RenderStrip(const AppState& state) {
   std::vector<Rgb> pixels(kStripWidth * kStripHeight);
@@ -87,17 +46,22 @@ PreviewWindow::PreviewWindow(AppState& state, std::function<void()> onClosed, QW
   setFixedSize(kStripWidth, 2 * kBandHeight);
   // Closing the preview hands back to the main window; it never ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
-  bands_ = new BandsView(state_, strip_, this);
+  bands_ = new BandsView(
+      strip_, [&state] { return state.PreviewCounter; }, this);
   bands_->setObjectName(QStringLiteral("picPreview"));
-  timer_.setInterval(kTickMs);
+  timer_.setInterval(kPreviewTickMs);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &PreviewWindow::Tick);
 }
 
 void PreviewWindow::SetZoom(int zoom) {
   zoom_ = std::clamp(zoom, 1, kMaxPreviewZoom);
-  static_cast<BandsView*>(bands_)->SetZoom(zoom_);
+  bands_->SetZoom(zoom_);
   setFixedSize(bands_->size());
+}
+
+QWidget* PreviewWindow::Bands() const {
+  return bands_;
 }
 
 void PreviewWindow::Tick() {

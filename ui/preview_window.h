@@ -15,6 +15,8 @@
 
 namespace zantle {
 
+class BandsView;
+
 // Outer top-left of the preview window centred over the main window; both
 // rectangles are outer (frame included) in screen coordinates. Truncating integer
 // halves: left + (mainW - previewW) / 2, top + (mainH - previewH) / 2.
@@ -49,7 +51,7 @@ class PreviewWindow : public QWidget {
   const QImage& Strip() const { return strip_; }
   // The view of the two current bands (objectName "picPreview"), 256 x 64 times the
   // zoom at (0, 0) of the client area.
-  QWidget* Bands() const { return bands_; }
+  QWidget* Bands() const;
   const QTimer& Timer() const { return timer_; }
 
  protected:
@@ -63,7 +65,7 @@ class PreviewWindow : public QWidget {
   std::function<void()> onClosed_;
   QImage strip_;
   QTimer timer_;
-  QWidget* bands_ = nullptr;
+  BandsView* bands_ = nullptr;
   bool open_ = false;  // shown and not closed since
   int zoom_ = 1;
 };

@@ -28,8 +28,8 @@ QImage PictureImage(const Picture& picture) {
   return RgbImage(colours.data(), kSide, kSide);
 }
 
-QImage PaletteImage() {
-  const auto pixels = PalettePicture();
+QImage PaletteImage(const std::array<Rgb, 256>& colours) {
+  const auto pixels = PalettePicture(colours);
   return RgbImage(pixels.data(), kPaletteWidth, kPaletteHeight);
 }
 

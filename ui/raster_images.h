@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "canvas/colour_table.h"
 #include "canvas/image_codes.h"
 #include "core/state.h"
 
@@ -30,8 +31,8 @@ QImage RgbImage(const Rgb* pixels, int width, int height);
 QImage SurfaceImage(const Surface& surface);
 // A picture of colour codes in their display colours (black for codes 14 and 15).
 QImage PictureImage(const Picture& picture);
-// The 112 x 32 palette swatch picture.
-QImage PaletteImage();
+// The 112 x 32 palette swatch picture, each swatch in `colours` of its code.
+QImage PaletteImage(const std::array<Rgb, 256>& colours = kDisplayColours);
 
 // An outside picture's pixels for the colour mapping: any format, straight alpha.
 RgbaImage RgbaOfImage(const QImage& image);

@@ -3,7 +3,7 @@
 #include <QBuffer>
 
 #include "canvas/colour_table.h"
-#include "cli/gif_writer.h"
+#include "preview/gif_encoder.h"
 #include "tests/cli/cli_harness.h"
 
 namespace zantle::testing {
@@ -44,10 +44,10 @@ QByteArray FileBytes(const QImage& image, const char* format) {
 
 // Qt writes no GIF: the preview's encoder does, one frame, code 0 as its green.
 QByteArray GifOf(const Picture& picture) {
-  cli::GifAnimation gif{kSide, kSide, 10, {std::vector<Rgb>(kPixels)}};
+  GifAnimation gif{kSide, kSide, 10, {std::vector<Rgb>(kPixels)}};
   for (int i = 0; i < kPixels; ++i) gif.Frames[0][i] = DisplayColour(picture[i]) ^ 0x010101;
   QByteArray bytes;
-  EXPECT_FALSE(cli::EncodeLoopingGif(gif, bytes));
+  EXPECT_FALSE(EncodeLoopingGif(gif, bytes));
   return bytes;
 }
 

@@ -26,6 +26,12 @@ struct ScriptedExport {
   bool Arrows = false;  // the eight arrows; else the canvas
 };
 
+// A scripted answer of the window's animated GIF export dialog.
+struct ScriptedAnimationExport {
+  QString Path;
+  int Zoom = 1;
+};
+
 class RecordingShell : public Shell {
  public:
   // Scripted answers, taken front first. An empty queue answers the question's
@@ -40,6 +46,7 @@ class RecordingShell : public Shell {
   // answers them from here.
   std::deque<std::optional<QString>> ImageFiles;
   std::deque<std::optional<ScriptedExport>> ImageExports;
+  std::deque<std::optional<ScriptedAnimationExport>> AnimationExports;
   // The filter entry chosen with each save name; an empty queue answers the
   // request's own container (its entry is the one selected when the dialog opens).
   std::deque<ContainerKind> SaveKinds;
@@ -54,6 +61,7 @@ class RecordingShell : public Shell {
   int SaveDialogs = 0;
   int ImageFileDialogs = 0;
   int ImageExportDialogs = 0;
+  std::vector<int> AnimationExportZooms;      // the size each GIF export dialog proposed
   std::vector<SaveFileRequest> SaveRequests;  // what each save dialog was asked to propose
   int BusyOn = 0;
   int BusyOff = 0;

@@ -33,6 +33,12 @@ class ScriptedDialogs : public Dialogs {
     return ImageExportChoice{answer->Path,
                              answer->Arrows ? ImageExportKind::Arrows : ImageExportKind::Canvas};
   }
+  std::optional<AnimationExportChoice> ChooseAnimationExport(int zoom) override {
+    script_.AnimationExportZooms.push_back(zoom);
+    const std::optional<ScriptedAnimationExport> answer = Next(script_.AnimationExports);
+    if (!answer) return std::nullopt;
+    return AnimationExportChoice{answer->Path, answer->Zoom};
+  }
 
  private:
   // The front answer, taken; an empty queue cancels.

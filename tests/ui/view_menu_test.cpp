@@ -250,7 +250,8 @@ TEST_F(ViewMenuTest, AnEnlargedPreviewStaysOnTheScreen) {
 }
 
 // Each swatch of the palette names its colour as the status bar does over the
-// pens; the tip holds while the pointer stays on that swatch.
+// pens, and for a rainbow code how the game moves it; the tip holds while the
+// pointer stays on that swatch.
 TEST_F(ViewMenuTest, EachPaletteSwatchNamesItsColour) {
   const char* names[14] = {"0:透明色 - 透明です。",
                            "1:黒色 - ずっと黒いままです。",
@@ -277,7 +278,10 @@ TEST_F(ViewMenuTest, EachPaletteSwatchNamesItsColour) {
       QHelpEvent help(QEvent::ToolTip, at, palette->mapToGlobal(at));
       QApplication::sendEvent(palette, &help);
       EXPECT_TRUE(QToolTip::isVisible());
-      EXPECT_EQ(QToolTip::text(), QString::fromUtf8(names[code]));
+      // The rainbow codes say how the game moves them.
+      const QString flow =
+          code >= 5 ? QStringLiteral(" - ゲームでは5→13の向きに虹色が流れます。") : QString();
+      EXPECT_EQ(QToolTip::text(), QString::fromUtf8(names[code]) + flow);
     }
   }
   QToolTip::hideText();

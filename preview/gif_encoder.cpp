@@ -1,11 +1,11 @@
-#include "cli/gif_writer.h"
+#include "preview/gif_encoder.h"
 
 #include <gif_lib.h>
 
 #include <map>
 #include <memory>
 
-namespace zantle::cli {
+namespace zantle {
 namespace {
 
 constexpr int kMaxColours = 256;
@@ -15,8 +15,8 @@ int AppendToBuffer(GifFileType* gif, const GifByteType* data, int length) {
   return length;
 }
 
-Failure GifFailure(int error) {
-  return {"GIF を作れません", "cannot encode the GIF", QString::fromUtf8(GifErrorString(error))};
+GifError EncoderError(int error) {
+  return {GifError::Encoder, QString::fromUtf8(GifErrorString(error))};
 }
 
 struct MapDeleter {
@@ -63,18 +63,17 @@ int PutFrames(GifFileType* gif, const GifAnimation& animation,
 
 }  // namespace
 
-std::optional<Failure> EncodeLoopingGif(const GifAnimation& animation, QByteArray& out) {
+std::optional<GifError> EncodeLoopingGif(const GifAnimation& animation, QByteArray& out) {
   std::map<Rgb, GifPixelType> index;
   for (const auto& frame : animation.Frames) {
     for (const Rgb c : frame) index.emplace(c, 0);
   }
   if (index.size() > kMaxColours) {
-    return Failure{"色が 256 を超えています", "more than 256 colours",
-                   QString::number(index.size())};
+    return GifError{GifError::TooManyColours, QString::number(index.size())};
   }
   const int mapSize = 1 << GifBitSize(std::max<int>(int(index.size()), 2));
   std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(mapSize, nullptr));
-  if (!map) return GifFailure(E_GIF_ERR_NOT_ENOUGH_MEM);
+  if (!map) return EncoderError(E_GIF_ERR_NOT_ENOUGH_MEM);
   int n = 0;
   for (auto& [rgb, i] : index) {
     map->Colors[n] = {GifByteType(rgb >> 16), GifByteType(rgb >> 8), GifByteType(rgb)};
@@ -85,7 +84,7 @@ std::optional<Failure> EncodeLoopingGif(const GifAnimation& animation, QByteArra
   QByteArray bytes;
   int error = 0;
   GifFileType* gif = EGifOpen(&bytes, AppendToBuffer, &error);
-  if (!gif) return GifFailure(error);
+  if (!gif) return EncoderError(error);
   EGifSetGifVersion(gif, true);
   if (EGifPutScreenDesc(gif, animation.Width, animation.Height, GifBitSize(mapSize), 0,
                         map.get()) == GIF_ERROR) {
@@ -95,9 +94,9 @@ std::optional<Failure> EncodeLoopingGif(const GifAnimation& animation, QByteArra
   }
   int closeError = 0;
   if (EGifCloseFile(gif, &closeError) == GIF_ERROR && error == 0) error = closeError;
-  if (error != 0) return GifFailure(error);
+  if (error != 0) return EncoderError(error);
   out = bytes;
   return std::nullopt;
 }
 
-}  // namespace zantle::cli
+}  // namespace zantle
