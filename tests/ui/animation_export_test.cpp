@@ -16,7 +16,7 @@ class AnimationExportTest : public WindowTest {
   AnimationExportTest() {
     state->AppDir = data_.Path();
     EXPECT_TRUE(LoadPalettes(*state, nullptr));
-    EXPECT_TRUE(WriteAll(CardPath(), ToBytes(MakeCard(4, 9))));
+    EXPECT_TRUE(WriteAll(CardPath(), ToBytes(MakeMcCard(4, 9))));
     LoadPaintFile(*state, *window, CardPath());
   }
 
