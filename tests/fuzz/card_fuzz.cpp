@@ -224,6 +224,7 @@ void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t s
   state->Dirty = flags & 2;
   RecordingShell shell;
   shell.Caption = titled ? "Zantle - " + fx.PreviousPath : "Zantle - 新規ペイントデータ";
+  state->Caption = shell.Caption;
   *saved = *state;
   const AppState& before = *saved;
   const QString captionBefore = shell.Caption;
@@ -231,7 +232,7 @@ void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t s
   LoadPaintFile(*state, shell, fx.CardPath);
 
   FUZZ_REQUIRE(shell.BusyOn == shell.BusyOff);
-  FUZZ_REQUIRE(state->Dirty == before.Dirty);
+  FUZZ_REQUIRE(state->Dirty == (state->AddedSaveBlock != 0 || before.Dirty));
   const std::size_t read = std::min<std::size_t>(size, kContainerReadLimit);
   const Expected e = ReferenceUnwrap(data, read);
   const CardBytes inner = Inner(data, read, e);
@@ -249,8 +250,42 @@ void CheckLoadAndSave(const Fixture& fx, const std::uint8_t* data, std::size_t s
     FUZZ_REQUIRE(shell.Caption == "Zantle - " + fx.CardPath);
     FUZZ_REQUIRE(state->UndoTop == before.UndoTop + (titled ? 1 : 0));
     if (titled) FUZZ_REQUIRE(state->UndoStack.back() == state->Canvas);
+  } else if (e.Ok && !shell.Questions.empty()) {
+    // A memory card without a paint save: one question, answered with its default
+    // (add where a block is free, cancel where only deleted saves are, a new
+    // paint where no block is left).
+    FUZZ_REQUIRE(shell.Questions.size() == 1);
+    FUZZ_REQUIRE(shell.Messages.empty());
+    FUZZ_REQUIRE(inner[0] == 'M' && inner[1] == 'C');
+    if (state->AddedSaveBlock != 0) {
+      // Added: only the block's directory frame and the block itself differ.
+      const int added = state->AddedSaveBlock;
+      FUZZ_REQUIRE(ReferenceFind(state->CardImage) == added);
+      CardBytes expected = inner;
+      std::memcpy(expected.data() + kFrameSize * added,
+                  state->CardImage.data() + kFrameSize * added, kFrameSize);
+      std::memcpy(expected.data() + kBlockSize * added,
+                  state->CardImage.data() + kBlockSize * added, kBlockSize);
+      FUZZ_REQUIRE(state->CardImage == expected);
+      FUZZ_REQUIRE(state->Arrows == fx.TemplateArrows);
+      FUZZ_REQUIRE(state->CurrentPath == fx.CardPath);
+      FUZZ_REQUIRE(state->Dirty);
+    } else if (shell.Questions[0].Default != Answer::Cancel) {
+      // No block left: a new paint.
+      FUZZ_REQUIRE(state->CardImage == fx.Template);
+      FUZZ_REQUIRE(state->Arrows == fx.TemplateArrows);
+      FUZZ_REQUIRE(state->CurrentPath.isEmpty());
+      FUZZ_REQUIRE(shell.Caption == "Zantle - 新規ペイントデータ");
+    } else {
+      // Only deleted saves' blocks: cancelled, the document as it was.
+      FUZZ_REQUIRE(state->CardImage == before.CardImage);
+      FUZZ_REQUIRE(state->Arrows == before.Arrows);
+      FUZZ_REQUIRE(state->CurrentPath == before.CurrentPath);
+      FUZZ_REQUIRE(shell.Caption == captionBefore);
+    }
+    return;
   } else if (e.Ok && state->CardImage == fx.Template) {
-    // No paint save: the report, then a new paint.
+    // No paint save in a file that is no memory card: the report, then a new paint.
     FUZZ_REQUIRE(shell.Messages.size() == 1);
     FUZZ_REQUIRE(shell.Messages[0].Title == "読み込みエラー");
     FUZZ_REQUIRE(shell.Messages[0].Text ==
