@@ -201,12 +201,14 @@ done
 for page in man1 ja/man1; do
   man -E UTF-8 -l "$root/usr/share/man/$page/zantle-cli.1.gz" 2>/dev/null | col -b |
     tr -s ' ' >"$work/page"
-  grep '^  zantle-cli ' "$work/help" | sed 's/^ *//' | tr -s ' ' | while read -r form; do
+  # Read from process substitution, not a pipe: a failure counted in a piped
+  # loop's subshell would be lost.
+  while read -r form; do
     check "$page/zantle-cli.1 shows: $form" grep -qF -- "$form" "$work/page"
-  done
-  grep -oE '(^| )--?[a-z][a-z-]*' "$work/help" | tr -d ' ' | sort -u | while read -r option; do
+  done < <(grep '^  zantle-cli ' "$work/help" | sed 's/^ *//' | tr -s ' ')
+  while read -r option; do
     check "$page/zantle-cli.1 explains $option" grep -qE -- "(^| )$option([ ,=]|$)" "$work/page"
-  done
+  done < <(grep -oE '(^| )--?[a-z][a-z-]*' "$work/help" | tr -d ' ' | sort -u)
 done
 
 # lintian: no error, no warning (the overrides shipped in the package say why).
