@@ -17,6 +17,7 @@ zantle=$1
 e2e_card=$2
 template=$3
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window_driver.sh"
 need_tools Xvfb xdotool
 start_session 1024x768x24
 
@@ -28,20 +29,6 @@ cp "$work/card.gme" "$work/original.gme"
 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$zantle" "$work/card.gme" >>"$work/zantle.log" 2>&1 &
 app_pid=$!
 
-find_window() {  # $1 seconds, $2 name pattern: the id of a visible window
-  local id
-  id=$(timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -1)
-  [ -n "$id" ] && echo "$id"
-}
-focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null; }
-answer() {  # $1 window name, $2 key: presses the key in that box
-  local box
-  box=$(find_window 20 "$1") || fail "no \"$1\" box"
-  focus "$box"
-  xdotool key "$2"
-  sleep 0.3
-}
-
 answer 'ペイントデータの追加' Return          # add: the default
 win=$(find_window 10 '^Zantle - .*card\.gme') || fail "the card is not the document after the add"
 cmp -s "$work/card.gme" "$work/original.gme" || fail "the add wrote the file before a save"
@@ -51,15 +38,7 @@ focus "$win"
 xdotool key ctrl+x
 sleep 0.3
 answer '保存確認' Return                      # はい: the default saves
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end after the save"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+wait_editor_ended "the editor did not end after the save"
 if ! cmp -s "$work/card.gme" "$work/expected.gme"; then
   echo "differing bytes (offset, saved, expected; octal):" >&2
   cmp -l "$work/card.gme" "$work/expected.gme" | head -20 >&2

@@ -94,15 +94,7 @@ key ctrl+x
 prompt=$(find_window 10 '保存確認') || fail "the second Ctrl+X showed no prompt"
 focus "$prompt"
 xdotool key n; pause                          # No: end without saving
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end after No"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+wait_editor_ended "the editor did not end after No"
 cmp -s "$work/card.PS" "$work/expected.PS" || fail "No saved the card after all"
 log "No ended the editor without saving"
 
@@ -211,12 +203,6 @@ win=$(find_window 10 '^Zantle - ') || fail "the main window is gone after the di
 log "discard went on to the new paint"
 
 key ctrl+x                                    # nothing unsaved: ends without a prompt
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end after the save"
-wait "$app_pid"
-app_pid=
+wait_editor_ended "the editor did not end after the save"
 ls "$recovery"/*.recovery >/dev/null 2>&1 && fail "the recovery file outlived the clean end"
 log "clean end removed the recovery file"

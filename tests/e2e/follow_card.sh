@@ -80,11 +80,5 @@ cmp -s "$work/card.PS" "$work/game3.PS" || fail "K did not keep the game's slot 
 log "a slot changed on both sides was asked about; K kept the game's picture"
 
 key ctrl+x                                    # saved: ends without a prompt
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end after the merged save"
-wait "$app_pid"
-app_pid=
+wait_editor_ended "the editor did not end after the merged save"
 log "clean end"

@@ -14,6 +14,7 @@ zantle=$1
 e2e_card=$2
 template=$3
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window_driver.sh"
 need_tools Xvfb xdotool
 start_session 1024x768x24
 
@@ -21,24 +22,13 @@ start_session 1024x768x24
 cp "$work/card.PS" "$work/original.PS"
 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$zantle" "$work/card.PS" >>"$work/zantle.log" 2>&1 &
 app_pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zantle - ' 2>/dev/null | head -1)
-[ -n "$win" ] || fail "the main window did not show"
-
-key() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null
-  xdotool key "$1"
-  sleep 0.2
-}
+win=$(find_window 30 '^Zantle - ') || fail "the main window did not show"
 key ctrl+3         # GET slot 2 (↑(1P))
 key shift+Right    # a one-dot shift of the canvas
 key bracketright   # the left pen steps on: a key that changes no picture
 key alt+6          # SET into slot 5 (↓(2P))
 key ctrl+s
-for _ in $(seq 100); do
-  cmp -s "$work/card.PS" "$work/original.PS" || break
-  sleep 0.1
-done
-cmp -s "$work/card.PS" "$work/original.PS" && fail "Ctrl+S wrote nothing"
+wait_file_changed "$work/card.PS" "$work/original.PS" || fail "Ctrl+S wrote nothing"
 "$e2e_card" shift "$work/original.PS" "$work/expected.PS" 2 5 || fail "cannot compute the expected card"
 if ! cmp -s "$work/card.PS" "$work/expected.PS"; then
   echo "differing bytes (offset, saved, expected; octal):" >&2
@@ -48,13 +38,5 @@ fi
 log "GET, shift, SET and save from the keyboard: the card matches byte for byte"
 
 key ctrl+x
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "Ctrl+X did not end the editor after the save"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+wait_editor_ended "Ctrl+X did not end the editor after the save"
 log "Ctrl+X ended the editor"

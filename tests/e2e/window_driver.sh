@@ -37,6 +37,29 @@ wait_gone() {  # $1: a window name; fails when it is still shown after 5 s
   return 1
 }
 
+# Waits up to 10 s for the editor ($app_pid) to end; fails with "$1" when it does
+# not, or when it ended with a status other than 0.
+wait_editor_ended() {
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "$1"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "the editor ended with status $status"
+}
+
+# A question box named $1 (found within 20 s) gets the key $2.
+answer() {
+  local box
+  box=$(find_window 20 "$1") || fail "no \"$1\" box"
+  focus "$box"
+  xdotool key "$2"
+  sleep 0.3
+}
+
 # Another program writes the card as emulators do: a new file renamed over it.
 other_program() {  # $1: e2e_card command, $2: what the card file becomes, then its arguments
   "$e2e_card" "$1" "$work/card.PS" "$2" "${@:3}" || fail "cannot make the other program's card"
