@@ -86,12 +86,6 @@ std::optional<Failure> ReadFromAdapter(CardAdapter& adapter, const QString& devi
       read.FailedFrame >= 0 ? QStringLiteral("frame %1").arg(read.FailedFrame) : device);
 }
 
-int Report(const std::optional<Failure>& failure) {
-  if (!failure) return kExitOk;
-  PrintFailure(*failure);
-  return kExitFailure;
-}
-
 }  // namespace
 
 int RunAdapterRead(const Request& request) {

@@ -9,16 +9,6 @@
 #include "core/card_file.h"
 
 namespace zantle::cli {
-namespace {
-
-int Report(const std::optional<Failure>& failure) {
-  if (!failure) return kExitOk;
-  PrintFailure(*failure);
-  return kExitFailure;
-}
-
-}  // namespace
-
 // Writes the card in the container chosen by --to or OUT's extension: the same
 // header when it stays in its container, a new one otherwise. Never over CARD.
 int RunConvert(const Request& request) {

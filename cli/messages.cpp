@@ -53,4 +53,10 @@ void PrintErr(const QString& text) {
   std::fflush(stderr);
 }
 
+int Report(const std::optional<Failure>& failure) {
+  if (!failure) return kExitOk;
+  PrintFailure(*failure);
+  return kExitFailure;
+}
+
 }  // namespace zantle::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace zantle::cli {
 
@@ -30,7 +31,9 @@ QString FormatFailure(const Failure& failure);
 QString Printable(const QString& text);
 
 void PrintFailure(const Failure& failure);  // one line on stderr
-void PrintOut(const QString& text);         // as is, on stdout
-void PrintErr(const QString& text);         // as is, on stderr
+// A command's exit status: 0 without a failure; else the failure printed, and 1.
+int Report(const std::optional<Failure>& failure);
+void PrintOut(const QString& text);  // as is, on stdout
+void PrintErr(const QString& text);  // as is, on stderr
 
 }  // namespace zantle::cli
