@@ -14,9 +14,10 @@ set(ZANTLE_LEVELS
   canvas=1 preview=1 adapter=1
   arrows=2
   editor=3
-  ui=4
-  app=5 cli=5
-  tools=6)
+  wording=4
+  ui=5
+  app=6 cli=6
+  tools=7)
 set(ZANTLE_MODEL_FOLDERS core canvas preview adapter arrows editor)
 
 function(_zantle_level folder out)

@@ -12,6 +12,7 @@
 
 #include "core/container.h"
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -22,13 +23,13 @@ enum class Answer { Yes, No, Cancel };
 
 // A question box: Yes/No or Yes/No/Cancel with a default button.
 struct Question {
-  QString Title;
-  QString Text;  // two texts are joined by "\n"
+  Words Title;
+  Words Text;
   bool WithCancel = false;
   Answer Default = Answer::Yes;
   // Captions of the Yes and No buttons in place of the standard ones, when not empty.
-  QString YesText = {};
-  QString NoText = {};
+  Words YesText = {};
+  Words NoText = {};
 };
 
 // What the save dialog proposes.
@@ -47,14 +48,14 @@ struct ChosenSaveFile {
 // A question that picks one of the four directions (0 ←, 1 ↓, 2 ↑, 3 →) an arrow
 // can point, showing for each choice the four pictures it would write.
 struct DirectionQuestion {
-  QString Title;
-  QString Text;                    // two texts are joined by "\n"
-  std::array<QString, 4> Choices;  // the directions' captions, by direction
-  std::array<QString, 4> Slots;    // the names of the four slots written, in slot order
+  Words Title;
+  Words Text;
+  std::array<Words, 4> Choices;  // the directions' captions, by direction
+  std::array<Words, 4> Slots;    // the names of the four slots written, in slot order
   // Results[c][d]: the picture the slot of direction d takes for choice c.
   std::array<std::array<Picture, 4>, 4> Results{};
   int Preselected = 0;
-  QString YesText;  // the button that writes; the other cancels
+  Words YesText;  // the button that writes; the other cancels
 };
 
 class Shell {
@@ -62,12 +63,12 @@ class Shell {
   virtual ~Shell() = default;
 
   // Caption of the main window; repainted at once.
-  virtual void SetCaption(const QString& text) = 0;
+  virtual void SetCaption(const Words& text) = 0;
   // Busy pointer over the main window while a card loads, a new paint is made or
   // the preview strip is built.
   virtual void SetBusy(bool busy) = 0;
   // A modal box with one OK button.
-  virtual void ShowMessage(MessageIcon icon, const QString& title, const QString& text) = 0;
+  virtual void ShowMessage(MessageIcon icon, const Words& title, const Words& text) = 0;
   // A modal question box (question icon).
   virtual Answer Ask(const Question& question) = 0;
   // A modal question that picks a direction; nothing when cancelled.
@@ -92,7 +93,7 @@ class Shell {
   virtual void SetUndoEnabled(bool enabled) = 0;
   virtual void SetRedoEnabled(bool enabled) = 0;
   // The single status-bar panel.
-  virtual void ShowStatus(const QString& text) = 0;
+  virtual void ShowStatus(const Words& text) = 0;
   // Move the tool highlight onto the button of CurrentTool.
   virtual void MarkCurrentTool() = 0;
   // PenColours[pen] changed (0 left, 1 right): show its code in its swatch and number.
@@ -109,7 +110,7 @@ class Shell {
   // `label` shows how far it got and offers to stop it; returns when `work` has
   // ended. `work` touches no state of the model. By default it runs here, to its
   // end (the recorder of the tests keeps that).
-  virtual void RunInBackground(const QString& label,
+  virtual void RunInBackground(const Words& label,
                                const std::function<void(const Progress&)>& work) {
     (void)label;
     work([](int, int) { return true; });

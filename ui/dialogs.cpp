@@ -304,7 +304,7 @@ class WindowDialogs : public Dialogs {
     ShowPlainMessage(parent_, icon, title, text);
   }
 
-  Answer Ask(const Question& question) override {
+  Answer Ask(const WordedQuestion& question) override {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (question.WithCancel) buttons |= QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, LiteralWindowTitle(question.Title), question.Text,
@@ -324,7 +324,7 @@ class WindowDialogs : public Dialogs {
     }
   }
 
-  std::optional<int> ChooseDirection(const DirectionQuestion& question) override {
+  std::optional<int> ChooseDirection(const WordedDirectionQuestion& question) override {
     return AskDirection(parent_, question);
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/shell.h"
+#include "wording/wording.h"
 
 class QComboBox;
 class QFileDialog;
@@ -37,8 +38,8 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void ShowMessage(MessageIcon icon, const QString& title, const QString& text) = 0;
-  virtual Answer Ask(const Question& question) = 0;
-  virtual std::optional<int> ChooseDirection(const DirectionQuestion& question) = 0;
+  virtual Answer Ask(const WordedQuestion& question) = 0;
+  virtual std::optional<int> ChooseDirection(const WordedDirectionQuestion& question) = 0;
   virtual std::optional<QString> ChooseOpenFile() = 0;
   virtual std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) = 0;
   // "画像を読み込む": a picture file to read into the canvas; nothing when cancelled.

@@ -34,7 +34,7 @@ QPixmap PreviewPixmap(const Picture& picture) {
 
 }  // namespace
 
-std::optional<int> AskDirection(QWidget* parent, const DirectionQuestion& question) {
+std::optional<int> AskDirection(QWidget* parent, const WordedDirectionQuestion& question) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("dlgDirection"));
   dialog.setWindowTitle(LiteralWindowTitle(question.Title));

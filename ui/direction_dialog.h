@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "core/shell.h"
+#include "wording/wording.h"
 
 class QWidget;
 
@@ -15,6 +15,6 @@ namespace zantle {
 // preselected one checked) and the four resulting slots at twice their size,
 // redrawn when the choice changes. The question's Yes button is the default;
 // "キャンセル" and Esc answer nothing.
-std::optional<int> AskDirection(QWidget* parent, const DirectionQuestion& question);
+std::optional<int> AskDirection(QWidget* parent, const WordedDirectionQuestion& question);
 
 }  // namespace zantle

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/shell.h"
+#include "wording/wording.h"
 #include "core/state.h"
 #include "ui/dialogs.h"
 
@@ -75,9 +76,9 @@ class MainWindow : public QMainWindow, public Shell {
   int AnimationCounter() const { return animationCounter_; }
 
   // Shell.
-  void SetCaption(const QString& text) override;
+  void SetCaption(const Words& words) override;
   void SetBusy(bool busy) override;
-  void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override;
+  void ShowMessage(MessageIcon icon, const Words& title, const Words& text) override;
   Answer Ask(const Question& question) override;
   std::optional<int> ChooseDirection(const DirectionQuestion& question) override;
   std::optional<QString> ChooseOpenFile() override;
@@ -88,12 +89,12 @@ class MainWindow : public QMainWindow, public Shell {
   void ShowPickFrame(int slot) override;
   void SetUndoEnabled(bool enabled) override;
   void SetRedoEnabled(bool enabled) override;
-  void ShowStatus(const QString& text) override;
+  void ShowStatus(const Words& text) override;
   void MarkCurrentTool() override;
   void ShowPenColour(int pen) override;
   void UpdateCursorReadout(int x, int y) override;
   void OpenPreview() override;
-  void RunInBackground(const QString& label,
+  void RunInBackground(const Words& label,
                        const std::function<void(const Progress&)>& work) override;
   std::optional<QString> ChooseAdapter() override;
 

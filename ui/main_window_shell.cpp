@@ -19,7 +19,8 @@
 
 namespace zantle {
 
-void MainWindow::SetCaption(const QString& text) {
+void MainWindow::SetCaption(const Words& words) {
+  const QString text = Word(words);
   // Qt shows its modified mark ("*") in place of the "[*]" while the document
   // holds unsaved arrows; the path itself shows exactly.
   setWindowTitle(LiteralWindowTitle(text) + QStringLiteral("[*]"));
@@ -36,16 +37,16 @@ void MainWindow::SetBusy(bool busy) {
   }
 }
 
-void MainWindow::ShowMessage(MessageIcon icon, const QString& title, const QString& text) {
-  dialogs_->ShowMessage(icon, title, text);
+void MainWindow::ShowMessage(MessageIcon icon, const Words& title, const Words& text) {
+  dialogs_->ShowMessage(icon, Word(title), Word(text));
 }
 
 Answer MainWindow::Ask(const Question& question) {
-  return dialogs_->Ask(question);
+  return dialogs_->Ask(Word(question));
 }
 
 std::optional<int> MainWindow::ChooseDirection(const DirectionQuestion& question) {
-  return dialogs_->ChooseDirection(question);
+  return dialogs_->ChooseDirection(Word(question));
 }
 
 std::optional<QString> MainWindow::ChooseOpenFile() {
@@ -56,9 +57,9 @@ std::optional<ChosenSaveFile> MainWindow::ChooseSaveFile(const SaveFileRequest& 
   return dialogs_->ChooseSaveFile(request);
 }
 
-void MainWindow::RunInBackground(const QString& label,
+void MainWindow::RunInBackground(const Words& label,
                                  const std::function<void(const Progress&)>& work) {
-  RunWithProgress(this, label, work);
+  RunWithProgress(this, Word(label), work);
 }
 
 std::optional<QString> MainWindow::ChooseAdapter() {
@@ -109,8 +110,8 @@ void MainWindow::SetRedoEnabled(bool enabled) {
   redoAction_->setEnabled(enabled);
 }
 
-void MainWindow::ShowStatus(const QString& text) {
-  statusPanel_->setText(text);
+void MainWindow::ShowStatus(const Words& text) {
+  statusPanel_->setText(Word(text));
 }
 
 void MainWindow::MarkCurrentTool() {

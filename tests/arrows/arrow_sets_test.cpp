@@ -169,7 +169,7 @@ TEST_F(ArrowSets, FourDirectionsAsksWhichWayTheCanvasPoints) {
   shell_.Directions = {std::nullopt};
   EXPECT_FALSE(MakeFourDirections(*state_, shell_));
   ASSERT_EQ(shell_.DirectionQuestions.size(), 1u);
-  const DirectionQuestion& q = shell_.DirectionQuestions.front();
+  const WordedDirectionQuestion& q = shell_.DirectionQuestions.front();
   EXPECT_EQ(q.Title, QStringLiteral("4方向を作成"));
   EXPECT_TRUE(q.Text.contains(k2PSlots + QStringLiteral("の矢印は")));
   EXPECT_EQ(q.Preselected, 2);
@@ -191,7 +191,7 @@ TEST_F(ArrowSets, FourDirectionsAsksWhichWayTheCanvasPoints) {
   // The canvas points right: →(2P) takes it as a SET does and is the canvas's slot.
   shell_.Directions = {3};
   ASSERT_TRUE(MakeFourDirections(*state_, shell_));
-  const DirectionQuestion& shown = shell_.DirectionQuestions.back();
+  const WordedDirectionQuestion& shown = shell_.DirectionQuestions.back();
   for (int d = 0; d < 4; ++d)
     EXPECT_EQ(Text(state_->Arrows[4 + d]), Text(shown.Results[3][d])) << d;
   EXPECT_EQ(Text(state_->Arrows[7]), Text(state_->Canvas));
@@ -297,7 +297,7 @@ TEST_F(ArrowSets, TheQuestionNamesTheSlotsAndTheAction) {
     EXPECT_TRUE(shell_.Status.isEmpty());
 
     ASSERT_EQ(shell_.Questions.size(), 1u);
-    const Question& q = shell_.Questions.front();
+    const WordedQuestion& q = shell_.Questions.front();
     EXPECT_EQ(q.Title, c.title);
     EXPECT_TRUE(q.Text.contains(c.overwritten)) << q.Text.toStdString();
     EXPECT_EQ(q.YesText, c.yes);

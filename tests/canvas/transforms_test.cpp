@@ -165,7 +165,7 @@ TEST_F(Transforms, ConvColorAsksAndReplacesOnlyOnYes) {
     shell_.Answers = {answer};
     ConvColor(*state_, shell_);
     ASSERT_FALSE(shell_.Questions.empty());
-    const Question& q = shell_.Questions.back();
+    const WordedQuestion& q = shell_.Questions.back();
     EXPECT_EQ(q.Title, QStringLiteral("色置換"));
     EXPECT_EQ(q.Text,
               QStringLiteral("現在左ボタンの色になっている部分を右ボタンの色に置き換えます。\n"

@@ -146,7 +146,7 @@ TEST_P(OpenWithoutPaintTest, AsksAndAddsIntoTheCardOnlyInMemory) {
   LoadPaintFile(*state_, shell_, path);
 
   ASSERT_EQ(shell_.Questions.size(), 1u);
-  const Question& q = shell_.Questions.front();
+  const WordedQuestion& q = shell_.Questions.front();
   EXPECT_EQ(q.Default, c.Default);
   EXPECT_EQ(q.WithCancel, c.WithCancel);
   EXPECT_TRUE(q.Text.contains(path)) << q.Text.toStdString();
@@ -262,7 +262,7 @@ TEST_P(SaveOverCardTest, AsksNamingTheSavesAndAddKeepsThemAll) {
   EXPECT_EQ(SavePaint(*state_, shell_), c.Result);
 
   ASSERT_EQ(shell_.Questions.size(), 1u);
-  const Question& q = shell_.Questions.front();
+  const WordedQuestion& q = shell_.Questions.front();
   EXPECT_EQ(q.Default, Answer::Cancel);
   EXPECT_TRUE(q.Text.contains(QStringLiteral("・GAME 1（ブロック 1）")) &&
               q.Text.contains(QStringLiteral("・GAME 15（ブロック 15）")) &&

@@ -173,7 +173,7 @@ TEST_P(PromptTest, AsksOnlyWhenDirtyAndGoesOnOnlyOnceSavedOrNo) {
     EXPECT_EQ(testing::ReadAll(Chosen()), theirFile);
   }
   if (c.Dirty) {
-    const Question& q = shell_.Questions.front();
+    const WordedQuestion& q = shell_.Questions.front();
     EXPECT_EQ(q.Title, QStringLiteral("保存確認"));
     EXPECT_EQ(q.Text, QStringLiteral("ペイントは変更されています。保存しますか？"));
     EXPECT_TRUE(q.WithCancel);
@@ -250,7 +250,7 @@ TEST_P(CanvasQuestionTest, AsksFirstWhileTheCanvasDiffersAndItsCancelStops) {
   const bool savePromptShown = !asked || c.Discard == Answer::Yes;
   ASSERT_EQ(shell_.Questions.size(), (asked ? 1u : 0u) + (savePromptShown ? 1u : 0u));
   if (asked) {
-    const Question& q = shell_.Questions.front();
+    const WordedQuestion& q = shell_.Questions.front();
     EXPECT_EQ(q.Title, QStringLiteral("描画の確認"));
     EXPECT_FALSE(q.WithCancel);
     EXPECT_EQ(q.Default, Answer::No);

@@ -579,7 +579,7 @@ TEST_F(StoreTest, SavingOverALongerFileAsksFirst) {
 
       const SaveResult result = SavePaint(*state_, shell_);
       ASSERT_EQ(1u, shell_.Questions.size());
-      const Question& q = shell_.Questions[0];
+      const WordedQuestion& q = shell_.Questions[0];
       EXPECT_TRUE(q.WithCancel);
       EXPECT_EQ(Answer::Cancel, q.Default);
       EXPECT_EQ(QStringLiteral("カード部分だけを保存する(&T)"), q.YesText);

@@ -237,7 +237,7 @@ TEST_F(RecoveryTest, ACrashedEditorsWorkIsRestored) {
 
   auto after = StartEditor();
   ASSERT_EQ(1u, after->shell.Questions.size());
-  const Question& q = after->shell.Questions[0];
+  const WordedQuestion& q = after->shell.Questions[0];
   EXPECT_EQ(kTitle, q.Title);
   EXPECT_EQ(Answer::Yes, q.Default);
   EXPECT_FALSE(q.WithCancel);

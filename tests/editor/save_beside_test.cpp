@@ -199,7 +199,7 @@ TEST_F(SaveBesideTest, SlotsAreMergedAndAClashIsAskedAbout) {
 
     const SaveResult result = SavePaint(*state_, shell_);
     ASSERT_EQ(1u, shell_.Questions.size());
-    const Question& q = shell_.Questions[0];
+    const WordedQuestion& q = shell_.Questions[0];
     EXPECT_TRUE(q.Text.contains(QStringLiteral("矢印→(1P)は"))) << q.Text.toStdString();
     EXPECT_EQ(QStringLiteral("エディターの絵を書き込む(&E)"), q.YesText);
     EXPECT_EQ(QStringLiteral("カードの絵を残す(&K)"), q.NoText);
@@ -300,9 +300,9 @@ class ChangedCardTest : public SaveBesideTest, public ::testing::WithParamInterf
     return {path, theirs};
   }
 
-  Question AskedOnce() const {
+  WordedQuestion AskedOnce() const {
     EXPECT_EQ(1u, shell_.Questions.size());
-    return shell_.Questions.empty() ? Question{} : shell_.Questions.back();
+    return shell_.Questions.empty() ? WordedQuestion{} : shell_.Questions.back();
   }
 
   // What this document's card is as a file: what Overwrite writes.
@@ -316,7 +316,7 @@ TEST_P(ChangedCardTest, IsAskedAboutAndNothingIsWrittenUntilTheAnswer) {
     shell_.Questions.clear();
     shell_.FileWhenAsked.clear();
     EXPECT_EQ(SaveResult::Cancelled, SavePaint(*state_, shell_));
-    const Question q = AskedOnce();
+    const WordedQuestion q = AskedOnce();
     EXPECT_EQ(QString("カードの変更"), q.Title);
     EXPECT_TRUE(q.WithCancel);
     EXPECT_EQ(Answer::Cancel, q.Default);

@@ -2,7 +2,8 @@
 
 namespace zantle::testing {
 
-void RecordingShell::SetCaption(const QString& text) {
+void RecordingShell::SetCaption(const Words& words) {
+  const QString text = Word(words);
   Caption = text;
   Captions << text;
 }
@@ -12,11 +13,15 @@ void RecordingShell::SetBusy(bool busy) {
   ++(busy ? BusyOn : BusyOff);
 }
 
+void RecordingShell::ShowMessage(MessageIcon icon, const Words& title, const Words& text) {
+  ShowMessage(icon, Word(title), Word(text));
+}
+
 void RecordingShell::ShowMessage(MessageIcon icon, const QString& title, const QString& text) {
   Messages.push_back({icon, title, text});
 }
 
-Answer RecordingShell::Ask(const Question& question) {
+Answer RecordingShell::Record(const WordedQuestion& question) {
   Questions.push_back(question);
   if (Answers.empty()) return question.Default;
   const Answer a = Answers.front();
@@ -24,7 +29,7 @@ Answer RecordingShell::Ask(const Question& question) {
   return a;
 }
 
-std::optional<int> RecordingShell::ChooseDirection(const DirectionQuestion& question) {
+std::optional<int> RecordingShell::RecordDirection(const WordedDirectionQuestion& question) {
   DirectionQuestions.push_back(question);
   if (Directions.empty()) return question.Preselected;
   const std::optional<int> d = Directions.front();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/shell.h"
+#include "wording/wording.h"
 
 namespace zantle::testing {
 
@@ -55,8 +56,8 @@ class RecordingShell : public Shell {
   QString Caption;
   QStringList Captions;  // every caption set, in order
   std::vector<ShownMessage> Messages;
-  std::vector<Question> Questions;
-  std::vector<DirectionQuestion> DirectionQuestions;
+  std::vector<WordedQuestion> Questions;  // as the user reads them
+  std::vector<WordedDirectionQuestion> DirectionQuestions;
   int OpenDialogs = 0;
   int SaveDialogs = 0;
   int ImageFileDialogs = 0;
@@ -82,11 +83,18 @@ class RecordingShell : public Shell {
   int ReadoutY = -1;
   int Previews = 0;
 
-  void SetCaption(const QString& text) override;
+  void SetCaption(const Words& words) override;
   void SetBusy(bool busy) override;
-  void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override;
-  Answer Ask(const Question& question) override;
-  std::optional<int> ChooseDirection(const DirectionQuestion& question) override;
+  void ShowMessage(MessageIcon icon, const Words& title, const Words& text) override;
+  Answer Ask(const Question& question) override { return Record(Word(question)); }
+  std::optional<int> ChooseDirection(const DirectionQuestion& question) override {
+    return RecordDirection(Word(question));
+  }
+  // Records a question as worded and answers it from the script.
+  Answer Record(const WordedQuestion& question);
+  std::optional<int> RecordDirection(const WordedDirectionQuestion& question);
+  // A message box as worded (the window's own boxes come here through ScriptedDialogs).
+  void ShowMessage(MessageIcon icon, const QString& title, const QString& text);
   std::optional<QString> ChooseOpenFile() override;
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override;
   void RefreshView() override { ++Refreshes; }
@@ -99,7 +107,7 @@ class RecordingShell : public Shell {
   void ShowPickFrame(int slot) override;
   void SetUndoEnabled(bool enabled) override { UndoEnabled = enabled; }
   void SetRedoEnabled(bool enabled) override { RedoEnabled = enabled; }
-  void ShowStatus(const QString& text) override { Status = text; }
+  void ShowStatus(const Words& text) override { Status = Word(text); }
   void MarkCurrentTool() override { ++MarkCalls; }
   void ShowPenColour(int pen) override { PenShows.push_back(pen); }
   void UpdateCursorReadout(int x, int y) override;

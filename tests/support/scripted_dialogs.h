@@ -14,9 +14,9 @@ class ScriptedDialogs : public Dialogs {
   void ShowMessage(MessageIcon icon, const QString& title, const QString& text) override {
     script_.ShowMessage(icon, title, text);
   }
-  Answer Ask(const Question& question) override { return script_.Ask(question); }
-  std::optional<int> ChooseDirection(const DirectionQuestion& question) override {
-    return script_.ChooseDirection(question);
+  Answer Ask(const WordedQuestion& question) override { return script_.Record(question); }
+  std::optional<int> ChooseDirection(const WordedDirectionQuestion& question) override {
+    return script_.RecordDirection(question);
   }
   std::optional<QString> ChooseOpenFile() override { return script_.ChooseOpenFile(); }
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override {

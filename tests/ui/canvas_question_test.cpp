@@ -90,7 +90,7 @@ class CanvasQuestionTest : public WindowTest, public ::testing::WithParamInterfa
   QString Card() const { return data_.File("second.ps"); }
   int Asked(const QString& title) const {
     int n = 0;
-    for (const Question& q : script.Questions) n += q.Title == title ? 1 : 0;
+    for (const WordedQuestion& q : script.Questions) n += q.Title == title ? 1 : 0;
     return n;
   }
 

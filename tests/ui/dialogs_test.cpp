@@ -258,9 +258,10 @@ TEST(MessageBoxes, QuestionsShowTheirButtonsAndDefaultAndAnswerWhenClosed) {
   owner.show();
   const std::unique_ptr<Dialogs> dialogs = MakeWindowDialogs(&owner);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.question->Title.toStdString() + " ending " + std::to_string(int(c.ending)));
+    SCOPED_TRACE(Word(c.question->Title).toStdString() + " ending " +
+                 std::to_string(int(c.ending)));
     std::optional<Answer> answer;
-    const SeenBox seen = RunBox([&] { answer = dialogs->Ask(*c.question); }, c.ending);
+    const SeenBox seen = RunBox([&] { answer = dialogs->Ask(Word(*c.question)); }, c.ending);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.title, c.question->Title);
@@ -400,7 +401,7 @@ TEST(QuestionBox, NamedButtonsKeepTheirAnswers) {
       QTest::keyClick(box, c.key);
     };
     QTimer::singleShot(0, answer);
-    EXPECT_EQ(dialogs->Ask(question), c.answer);
+    EXPECT_EQ(dialogs->Ask(Word(question)), c.answer);
     shown.sort();
     if (!c.shown.isEmpty()) {
       QStringList want = c.shown;

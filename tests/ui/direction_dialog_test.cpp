@@ -92,7 +92,7 @@ TEST(DirectionDialog, ShowsTheResultsOfTheChoiceAndAnswersIt) {
       QTest::keyClick(dialog, c.key);
     };
     QTimer::singleShot(0, answer);
-    EXPECT_EQ(AskDirection(nullptr, q), c.answer);
+    EXPECT_EQ(AskDirection(nullptr, Word(q)), c.answer);
     EXPECT_TRUE(seen);
   }
 }
