@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/container.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -171,7 +172,7 @@ struct AppState {
   bool Dirty = false;  // set by a SET or an added paint save, cleared only by a save
   // The main window's caption as the document store last set it (a cancelled Save
   // As leaves it naming the former file while CurrentPath is empty).
-  QString Caption;
+  Words Caption;
   QString AppDir;  // the program's folder, ending in a separator
   int CurrentArrow = 0;
 

@@ -14,20 +14,19 @@
 #include "core/card_image.h"
 #include "editor/card_additions.h"
 #include "editor/commands.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 namespace {
-
-const QString kAdapterTitle = QStringLiteral("カードアダプター");
 
 // "MemCARDuino (/dev/ttyUSB0)".
 QString AdapterName(const AdapterIdentity& who) {
   return QStringLiteral("%1 (%2)").arg(who.Model, who.Device);
 }
 
-void ShowFault(Shell& shell, AdapterFault fault, const QString& device, const QString& what) {
-  shell.ShowMessage(MessageIcon::Error, kAdapterTitle,
-                    what + QChar('\n') + DescribeFault(fault, device).Ja);
+void ShowFault(Shell& shell, AdapterFault fault, const QString& device, const Words& what) {
+  shell.ShowMessage(MessageIcon::Error, EditorPhrase::AdapterTitle,
+                    {EditorPhrase::TwoLines, {what, DescribeFault(fault, device).Ja}});
 }
 
 // What one background run brought back.
@@ -38,7 +37,7 @@ struct Transfer {
 };
 
 // Connects to `device` and reads the whole card, in the background.
-Transfer ReadCard(Shell& shell, const QString& device, const QString& label) {
+Transfer ReadCard(Shell& shell, const QString& device, const Words& label) {
   Transfer t;
   shell.RunInBackground(label, [&](const Shell::Progress& progress) {
     std::unique_ptr<CardAdapter> adapter = ConnectAdapter(device, t.Who, t.Fault);
@@ -82,12 +81,10 @@ void CommandOpenAdapter(AppState& state, Shell& shell) {
 }
 
 bool OpenFromAdapter(AppState& state, Shell& shell, const QString& device) {
-  const Transfer read =
-      ReadCard(shell, device, QStringLiteral("カードを読み込んでいます (%1)…").arg(device));
+  const Transfer read = ReadCard(shell, device, {EditorPhrase::ReadingCard, {device}});
   if (read.Fault == AdapterFault::Cancelled) return false;
   if (read.Fault != AdapterFault::None) {
-    ShowFault(shell, read.Fault, device,
-              QStringLiteral("「%1」のカードを読み込めませんでした。").arg(device));
+    ShowFault(shell, read.Fault, device, {EditorPhrase::CannotReadCardIn, {device}});
     return false;
   }
   int block = FindPaintSave(*read.Card, state.PaintSignature);
@@ -102,9 +99,8 @@ bool OpenFromAdapter(AppState& state, Shell& shell, const QString& device) {
     auto blank = std::make_unique<CardBytes>();
     QString reason;
     if (!ReadTemplateCard(state.AppDir + QString::fromLatin1(kTemplateFileName), *blank, reason)) {
-      shell.ShowMessage(
-          MessageIcon::Error, QStringLiteral("読み込みエラー"),
-          QStringLiteral("空のカードイメージを読み込めませんでした。\n%1").arg(reason));
+      shell.ShowMessage(MessageIcon::Error, EditorPhrase::ReadErrorTitle,
+                        {EditorPhrase::BlankCardUnreadable, {reason}});
       return false;
     }
     formerState = FrameState(*read.Card, choice.Block);
@@ -130,14 +126,12 @@ bool OpenFromAdapter(AppState& state, Shell& shell, const QString& device) {
   state.AddedSaveBlock = added;
   state.AddedSaveFormerState = formerState;
   if (added != 0) state.Dirty = true;
-  state.Caption = QStringLiteral("Zantle - ") + state.AdapterName;
+  state.Caption = Words(EditorPhrase::NamedCaption, {state.AdapterName});
   shell.SetCaption(state.Caption);
-  QString status = QStringLiteral("%1 からカードを読み込みました。").arg(state.AdapterName);
+  Words status(EditorPhrase::ReadFromAdapter, {state.AdapterName});
   if (added != 0) {
-    status += QStringLiteral(
-                  "ブロック %1 にペイントデータを追加しました（保存するとカードに書き込まれ"
-                  "ます）。")
-                  .arg(added);
+    status =
+        Words(EditorPhrase::Then, {status, {EditorPhrase::PaintSaveAdded, {Words::Number(added)}}});
   }
   shell.ShowStatus(status);
   return true;
@@ -150,12 +144,10 @@ SaveResult SaveToAdapter(AppState& state, Shell& shell) {
   bool merged = false;
   // The card is read again first: another console or program may have saved on
   // it since it was opened here.
-  Transfer now = ReadCard(shell, device,
-                          QStringLiteral("カードを確かめています (%1)…").arg(state.AdapterName));
+  Transfer now = ReadCard(shell, device, {EditorPhrase::CheckingCard, {state.AdapterName}});
   if (now.Fault == AdapterFault::Cancelled) return SaveResult::Cancelled;
   if (now.Fault != AdapterFault::None) {
-    ShowFault(shell, now.Fault, device,
-              QStringLiteral("%1 に保存できませんでした。").arg(state.AdapterName));
+    ShowFault(shell, now.Fault, device, {EditorPhrase::CannotSaveToAdapter, {state.AdapterName}});
     return SaveResult::Failed;
   }
   switch (Judge(state, *now.Card, block)) {
@@ -172,16 +164,12 @@ SaveResult SaveToAdapter(AppState& state, Shell& shell) {
       break;
     case CardStand::Conflict: {
       Question question;
-      question.Title = QStringLiteral("カードの変更");
-      question.Text = QStringLiteral(
-                          "%1 のカードは、読み込んだ後に変更されています。\n"
-                          "ペイントデータの場所かディレクトリが変わっています。\n"
-                          "上書き保存すると、その変更は失われます。")
-                          .arg(state.AdapterName);
+      question.Title = EditorPhrase::ChangedCardTitle;
+      question.Text = Words(EditorPhrase::AdapterCardChanged, {state.AdapterName});
       question.WithCancel = true;
       question.Default = Answer::Cancel;
-      question.YesText = QStringLiteral("上書き保存(&O)");
-      question.NoText = QStringLiteral("別の名前で保存(&A)");
+      question.YesText = EditorPhrase::OverwriteSave;
+      question.NoText = EditorPhrase::SaveUnderAnotherName;
       const Answer answer = shell.Ask(question);
       if (answer == Answer::Cancel) return SaveResult::Cancelled;
       if (answer == Answer::No) {
@@ -198,28 +186,30 @@ SaveResult SaveToAdapter(AppState& state, Shell& shell) {
 
   const std::vector<int> frames = ChangedFrames(*now.Card, *wanted);
   WriteReport report;
-  shell.RunInBackground(QStringLiteral("カードに書き込んでいます (%1)…").arg(state.AdapterName),
-                        [&](const Shell::Progress& progress) {
-                          AdapterIdentity who;
-                          std::unique_ptr<CardAdapter> adapter =
-                              ConnectAdapter(device, who, report.Fault);
-                          if (adapter) report = WriteFrames(*adapter, *wanted, frames, progress);
-                        });
+  shell.RunInBackground(
+      {EditorPhrase::WritingCard, {state.AdapterName}}, [&](const Shell::Progress& progress) {
+        AdapterIdentity who;
+        std::unique_ptr<CardAdapter> adapter = ConnectAdapter(device, who, report.Fault);
+        if (adapter) report = WriteFrames(*adapter, *wanted, frames, progress);
+      });
   if (report.Fault != AdapterFault::None) {
-    QString what = QStringLiteral("%1 への書き込みが途中で止まりました。").arg(state.AdapterName);
+    Words written;
+    Words halfWritten;
+    Words left;
     if (!report.Written.empty()) {
-      what +=
-          QStringLiteral("\n書き込み済み (確認済み) のフレーム: %1").arg(FrameList(report.Written));
+      written = Words(EditorPhrase::FramesWritten, {FrameList(report.Written)});
     }
     if (report.FailedFrame >= 0) {
-      what += QStringLiteral("\n途中かもしれないフレーム: %1").arg(report.FailedFrame);
+      halfWritten = Words(EditorPhrase::FrameMaybeHalf, {Words::Number(report.FailedFrame)});
     }
-    if (!report.Left.empty()) {
-      what += QStringLiteral("\nまだ書き込んでいないフレーム: %1").arg(FrameList(report.Left));
-    }
-    what += QStringLiteral("\nもう一度保存すると残りを書き込みます。");
+    if (!report.Left.empty()) left = Words(EditorPhrase::FramesLeft, {FrameList(report.Left)});
+    const Words what = Words::Lines({{EditorPhrase::WriteStopped, {state.AdapterName}},
+                                     written,
+                                     halfWritten,
+                                     left,
+                                     EditorPhrase::SaveAgainForRest});
     if (report.Fault == AdapterFault::Cancelled) {
-      shell.ShowMessage(MessageIcon::Warning, kAdapterTitle, what);
+      shell.ShowMessage(MessageIcon::Warning, EditorPhrase::AdapterTitle, what);
     } else {
       ShowFault(shell, report.Fault, device, what);
     }
@@ -230,14 +220,12 @@ SaveResult SaveToAdapter(AppState& state, Shell& shell) {
   state.Dirty = false;
   if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
   DrawSlotMarks(state, shell);
-  state.Caption = QStringLiteral("Zantle - ") + state.AdapterName;
+  state.Caption = Words(EditorPhrase::NamedCaption, {state.AdapterName});
   shell.SetCaption(state.Caption);
-  shell.ShowStatus(
-      (merged ? QStringLiteral("カードがほかで変更されていたため、矢印の絵だけを書き込みました。")
-              : QString()) +
-      QStringLiteral("%1 に %2 フレームを書き込み、読み返して確かめました。")
-          .arg(state.AdapterName)
-          .arg(frames.size()));
+  shell.ShowStatus({EditorPhrase::Then,
+                    {merged ? Words(EditorPhrase::OnlyArrowsWritten) : Words(),
+                     {EditorPhrase::AdapterSaved,
+                      {state.AdapterName, Words::Number(static_cast<qint64>(frames.size()))}}}});
   return SaveResult::Saved;
 }
 

@@ -1,34 +1,33 @@
 #include "editor/card_additions.h"
 
-#include <QStringList>
 #include <memory>
 
 #include "core/card_container.h"
 #include "core/card_file.h"
 #include "core/card_image.h"
 #include "core/native_path.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
 namespace {
 
-const QString kAddTitle = QStringLiteral("ペイントデータの追加");
-
 // The saves named one a line, as the directory lists them: title, else name.
-QString SaveLines(const std::vector<DirectoryEntry>& saves) {
-  QStringList lines;
+Words SaveLines(const std::vector<DirectoryEntry>& saves) {
+  std::vector<Words> lines;
+  lines.reserve(saves.size());
   for (const DirectoryEntry& save : saves) {
-    lines << QStringLiteral("・%1（ブロック %2）").arg(SaveLabel(save)).arg(save.Block);
+    lines.emplace_back(EditorPhrase::SaveLine,
+                       std::vector<Words>{SaveLabel(save), Words::Number(save.Block)});
   }
-  return lines.join(QChar('\n'));
+  return Words::Lines(std::move(lines));
 }
 
-QString DeletedSaveWords(const CardBytes& card, int block) {
+Words DeletedSaveWords(const CardBytes& card, int block) {
   const DirectoryEntry deleted = DeletedSaveAt(card, block);
   const QString label = SaveLabel(deleted);
-  return label.isEmpty()
-             ? QStringLiteral("削除済みのセーブ（ブロック %1）").arg(block)
-             : QStringLiteral("削除済みのセーブ「%1」（ブロック %2）").arg(label).arg(block);
+  if (label.isEmpty()) return {EditorPhrase::DeletedSave, {Words::Number(block)}};
+  return {EditorPhrase::DeletedSaveNamed, {label, Words::Number(block)}};
 }
 
 AddChoice::Kind ChoiceOf(Answer answer, AddChoice::Kind yes, AddChoice::Kind no) {
@@ -46,44 +45,36 @@ AddChoice::Kind ChoiceOf(Answer answer, AddChoice::Kind yes, AddChoice::Kind no)
 }  // namespace
 
 AddChoice AskAddPaintSave(Shell& shell, const CardBytes& card, const QString& path) {
-  const QString head =
-      QStringLiteral("「%1」にはペイントデータがありません。\n").arg(NativePath(path));
+  // What the card lacks, then what can be done.
+  const auto text = [&path](Words what) {
+    return Words(EditorPhrase::NoPaintSaveIn, {NativePath(path), std::move(what)});
+  };
   Question question;
-  question.Title = kAddTitle;
+  question.Title = EditorPhrase::AddTitle;
   question.WithCancel = true;
-  question.YesText = QStringLiteral("カードに追加する(&A)");
-  question.NoText = QStringLiteral("新規ペイントとして開く(&N)");
+  question.YesText = EditorPhrase::AddToCard;
+  question.NoText = EditorPhrase::OpenAsNewPaint;
 
   const int free = FindFreeBlock(card);
   if (free != -1) {
-    question.Text =
-        head + QStringLiteral(
-                   "空きブロック %1 に新しいペイントデータを追加できます。カードのほかの"
-                   "セーブはそのまま残ります。\nファイルは保存するまで変わりません。")
-                   .arg(free);
+    question.Text = text({EditorPhrase::FreeBlockOffer, {Words::Number(free)}});
     question.Default = Answer::Yes;
     return {ChoiceOf(shell.Ask(question), AddChoice::Kind::Add, AddChoice::Kind::NewPaint), free};
   }
   const int deleted = FindDeletedBlock(card);
   if (deleted != -1) {
-    question.Text = head + QStringLiteral(
-                               "空きブロックがありません。追加すると%1を上書きし、そのセーブは"
-                               "復元できなくなります。")
-                               .arg(DeletedSaveWords(card, deleted));
+    question.Text = text({EditorPhrase::DeletedBlockOffer, {DeletedSaveWords(card, deleted)}});
     question.Default = Answer::Cancel;
-    question.YesText = QStringLiteral("上書きして追加する(&A)");
+    question.YesText = EditorPhrase::OverwriteAndAdd;
     return {ChoiceOf(shell.Ask(question), AddChoice::Kind::Add, AddChoice::Kind::NewPaint),
             deleted};
   }
-  question.Text = head + QStringLiteral(
-                             "空きブロックがないため、追加できません（%1 ブロックを次のセーブが"
-                             "使っています）。\n%2")
-                             .arg(BlocksInUse(card))
-                             .arg(SaveLines(SavesOnCard(card)));
+  question.Text = text({EditorPhrase::NoBlockToAdd,
+                        {Words::Number(BlocksInUse(card)), SaveLines(SavesOnCard(card))}});
   question.WithCancel = false;
   question.Default = Answer::Yes;
-  question.YesText = QStringLiteral("新規ペイントとして開く(&N)");
-  question.NoText = QStringLiteral("キャンセル");
+  question.YesText = EditorPhrase::OpenAsNewPaint;
+  question.NoText = EditorPhrase::Cancel;
   return {ChoiceOf(shell.Ask(question), AddChoice::Kind::NewPaint, AddChoice::Kind::Cancel), -1};
 }
 
@@ -94,23 +85,19 @@ int ChooseBlockForSaving(Shell& shell, const CardBytes& card, const QString& pat
   if (free != -1) return free;
   const int deleted = FindDeletedBlock(card);
   if (deleted == -1) {
-    shell.ShowMessage(MessageIcon::Error, kAddTitle,
-                      QStringLiteral("「%1」には空きブロックがないため、ペイントデータを追加"
-                                     "できません（%2 ブロックを次のセーブが使っています）。\n%3")
-                          .arg(NativePath(path))
-                          .arg(BlocksInUse(card))
-                          .arg(SaveLines(SavesOnCard(card))));
+    shell.ShowMessage(
+        MessageIcon::Error, EditorPhrase::AddTitle,
+        {EditorPhrase::NoBlockForSaving,
+         {NativePath(path), Words::Number(BlocksInUse(card)), SaveLines(SavesOnCard(card))}});
     return -1;
   }
   Question question;
-  question.Title = kAddTitle;
-  question.Text = QStringLiteral(
-                      "「%1」には空きブロックがありません。\n追加すると%2を上書きし、そのセーブは"
-                      "復元できなくなります。")
-                      .arg(NativePath(path), DeletedSaveWords(card, deleted));
+  question.Title = EditorPhrase::AddTitle;
+  question.Text = Words(EditorPhrase::DeletedBlockForSaving,
+                        {NativePath(path), DeletedSaveWords(card, deleted)});
   question.Default = Answer::No;
-  question.YesText = QStringLiteral("上書きして追加する(&A)");
-  question.NoText = QStringLiteral("キャンセル");
+  question.YesText = EditorPhrase::OverwriteAndAdd;
+  question.NoText = EditorPhrase::Cancel;
   return shell.Ask(question) == Answer::Yes ? deleted : -1;
 }
 
@@ -129,16 +116,12 @@ std::vector<DirectoryEntry> OtherSaves(const CardBytes& card) {
 
 Question CardOfSavesQuestion(const QString& path, const std::vector<DirectoryEntry>& saves) {
   Question question;
-  question.Title = QStringLiteral("カードの上書き確認");
-  question.Text = QStringLiteral(
-                      "「%1」はメモリーカードで、次のセーブが入っています。\n%2\n"
-                      "上書きすると、これらのセーブはすべて失われます。カードに追加すれば、どの"
-                      "セーブも残ります。")
-                      .arg(NativePath(path), SaveLines(saves));
+  question.Title = EditorPhrase::CardOfSavesTitle;
+  question.Text = Words(EditorPhrase::CardOfSavesText, {NativePath(path), SaveLines(saves)});
   question.WithCancel = true;
   question.Default = Answer::Cancel;
-  question.YesText = QStringLiteral("そのカードに追加する(&A)");
-  question.NoText = QStringLiteral("上書きする(&O)");
+  question.YesText = EditorPhrase::AddToThatCard;
+  question.NoText = EditorPhrase::OverwriteCard;
   return question;
 }
 
@@ -160,9 +143,8 @@ SaveTarget OfferSavingIntoCard(Shell& shell, const QString& target, CardBytes& c
       break;
   }
   if (!FactsOf(theirContainer.Kind).Writable) {
-    shell.ShowMessage(MessageIcon::Error, kAddTitle,
-                      QStringLiteral("「%1」は PSP・Vita のカードのため、書き換えられません。")
-                          .arg(NativePath(target)));
+    shell.ShowMessage(MessageIcon::Error, EditorPhrase::AddTitle,
+                      {EditorPhrase::SignedCardNotWritable, {NativePath(target)}});
     return SaveTarget::Cancelled;
   }
   const int into = ChooseBlockForSaving(shell, *theirs, target);

@@ -9,6 +9,7 @@
 #include "core/card_image.h"
 #include "editor/card_on_disk.h"
 #include "editor/document_store.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
@@ -43,12 +44,8 @@ bool TakeCardInPlace(AppState& state, Shell& shell, const QString& path) {
 }
 
 // The file changed under unsaved work: what the next save will do with it.
-QString ChangedStatus(const QString& name, bool mergeable) {
-  return mergeable ? QStringLiteral(
-                         "ほかのプログラムが「%1」を変更しました。保存時に矢印ごとにまとめます。")
-                         .arg(name)
-                   : QStringLiteral("ほかのプログラムが「%1」を変更しました。保存時に確認します。")
-                         .arg(name);
+Words ChangedStatus(const QString& name, bool mergeable) {
+  return {mergeable ? EditorPhrase::ChangedWillMerge : EditorPhrase::ChangedWillAsk, {name}};
 }
 
 }  // namespace
@@ -59,8 +56,7 @@ CardFollowed FollowCardFile(AppState& state, Shell& shell) {
   const QString name = QFileInfo(path).fileName();
   if (!QFileInfo::exists(path)) {
     state.CurrentPath.clear();
-    shell.ShowStatus(
-        QStringLiteral("「%1」が削除か移動されました。次の保存では保存先を選びます。").arg(name));
+    shell.ShowStatus({EditorPhrase::CardFileGone, {name}});
     return CardFollowed::Gone;
   }
   const CardOnDisk disk = ExamineCardOnDisk(state, path);
@@ -79,8 +75,7 @@ CardFollowed FollowCardFile(AppState& state, Shell& shell) {
     LoadPaintFile(state, shell, path);
     return CardFollowed::Reopened;
   }
-  shell.ShowStatus(
-      QStringLiteral("ほかのプログラムが「%1」を変更したため、読み込み直しました。").arg(name));
+  shell.ShowStatus({EditorPhrase::CardReadAgain, {name}});
   return CardFollowed::ReadAgain;
 }
 

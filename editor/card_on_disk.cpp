@@ -1,10 +1,13 @@
 #include "editor/card_on_disk.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/card_container.h"
 #include "core/card_directory.h"
 #include "core/card_file.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
@@ -23,24 +26,24 @@ bool SameFrameBytes(const CardBytes& a, const CardBytes& b, int frame, int offse
 }
 
 // A container as the question names it.
-QString ContainerWords(ContainerKind kind) {
+Words ContainerWords(ContainerKind kind) {
   switch (kind) {
     case ContainerKind::Raw:
-      return QStringLiteral("ヘッダーのないカードイメージ");
+      return EditorPhrase::RawContainer;
     case ContainerKind::DexDrive:
-      return QStringLiteral("DexDrive 形式");
+      return EditorPhrase::DexDriveContainer;
     case ContainerKind::Vgs:
-      return QStringLiteral("VGS 形式");
+      return EditorPhrase::VgsContainer;
     case ContainerKind::PspVita:
       break;
   }
-  return QStringLiteral("PSP・Vita 形式");
+  return EditorPhrase::PspVitaContainer;
 }
 
-CardOnDisk Conflict(const QString& why) {
+CardOnDisk Conflict(Words why) {
   CardOnDisk disk;
   disk.Verdict = CardOnDisk::Verdict::Conflict;
-  disk.Why = why;
+  disk.Why = std::move(why);
   return disk;
 }
 
@@ -49,14 +52,12 @@ CardOnDisk Conflict(const QString& why) {
 // would leave it. Only where its block is still as it was when the card was
 // opened, and no paint save has appeared meanwhile; else why not, for the
 // question.
-QString ReapplyAddedSave(const AppState& state, CardContainer& container, CardBytes& card) {
+std::optional<Words> ReapplyAddedSave(const AppState& state, CardContainer& container,
+                                      CardBytes& card) {
   const int block = state.AddedSaveBlock;
-  if (FindPaintSave(card, state.PaintSignature) != -1) {
-    return QStringLiteral("ほかのプログラムがペイントデータを作っています。");
-  }
+  if (FindPaintSave(card, state.PaintSignature) != -1) return EditorPhrase::OtherPaintSaveMade;
   if (FrameState(card, block) != state.AddedSaveFormerState) {
-    return QStringLiteral("ペイントデータを追加したブロック %1 が、ほかのセーブに使われています。")
-        .arg(block);
+    return Words(EditorPhrase::AddedBlockTaken, {Words::Number(block)});
   }
   CopyPaintSave(state.CardImage, block, card, block);
   NoteDirectoryChange(container, card, block, /*newSave=*/true);
@@ -71,13 +72,13 @@ CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path) {
   const ContainerReadOutcome read = ReadContainerFile(path, container, *card);
   if (!read.Ok) {
     if (read.Fault == FileFault::Missing) {
-      return Conflict(QStringLiteral("ファイルがなくなっています。"));
+      return Conflict(EditorPhrase::FileGone);
     }
-    return Conflict(QStringLiteral("ファイルを読み込めません。") + read.Error);
+    return Conflict({EditorPhrase::FileUnreadable, {read.Error}});
   }
   if (state.AddedSaveBlock != 0) {
-    const QString why = ReapplyAddedSave(state, container, *card);
-    if (!why.isEmpty()) return Conflict(why);
+    std::optional<Words> why = ReapplyAddedSave(state, container, *card);
+    if (why) return Conflict(std::move(*why));
   }
   if (container.Kind == state.Container.Kind && container.Header == state.Container.Header &&
       read.BytesRead == state.LastFileSize && *card == state.CardImage) {
@@ -85,32 +86,28 @@ CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path) {
   }
 
   if (container.Kind != state.Container.Kind) {
-    return Conflict(QStringLiteral("ファイルの形式が「%1」から「%2」に変わっています。")
-                        .arg(ContainerWords(state.Container.Kind), ContainerWords(container.Kind)));
+    return Conflict({EditorPhrase::ContainerChanged,
+                     {ContainerWords(state.Container.Kind), ContainerWords(container.Kind)}});
   }
   // A card cut short cannot take the arrows alone: what the file lacks is unknown.
   if (read.BytesRead < ContainerFileSize(container.Kind)) {
-    return Conflict(QStringLiteral("ファイルが %1 バイトしかありません（カード 1 枚分は %2 "
-                                   "バイトです）。")
-                        .arg(read.BytesRead)
-                        .arg(ContainerFileSize(container.Kind)));
+    return Conflict(
+        {EditorPhrase::FileShort,
+         {Words::Number(read.BytesRead), Words::Number(ContainerFileSize(container.Kind))}});
   }
   const int block = FindPaintSave(state.CardImage, state.PaintSignature);
   const int onDisk = FindPaintSave(*card, state.PaintSignature);
-  if (block == -1) return Conflict(QString());  // the document has nothing to merge
+  if (block == -1) return Conflict({});  // the document has nothing to merge
   if (onDisk != -1 && onDisk != block) {
-    return Conflict(
-        QStringLiteral("ペイントデータの場所がブロック %1 からブロック %2 に変わっています。")
-            .arg(block)
-            .arg(onDisk));
+    return Conflict({EditorPhrase::PaintSaveMoved, {Words::Number(block), Words::Number(onDisk)}});
   }
   // A deleted save keeps its name: told apart from one that is gone.
   if (!SameFrameBytes(*card, state.CardImage, block, 0, kStateBytes)) {
-    return Conflict(QStringLiteral("ペイントデータが削除されたか、書き換えられています。"));
+    return Conflict(EditorPhrase::PaintSaveRewritten);
   }
-  if (onDisk == -1) return Conflict(QStringLiteral("ペイントデータがなくなっています。"));
+  if (onDisk == -1) return Conflict(EditorPhrase::PaintSaveGone);
   if (!SameFrameBytes(*card, state.CardImage, block, kNameOffset, kNameBytes)) {
-    return Conflict(QStringLiteral("ペイントデータの名前が変わっています。"));
+    return Conflict(EditorPhrase::PaintSaveRenamed);
   }
 
   CardOnDisk disk;

@@ -3,14 +3,14 @@
 #include "canvas/canvas_changes.h"
 #include "canvas/selection.h"
 #include "editor/document_store.h"
+#include "editor/editor_phrases.h"
 #include "editor/image_files.h"
 
 namespace zantle {
 
 bool AskSaveChanges(AppState& state, Shell& shell) {
   if (!state.Dirty) return true;
-  const Question question{QStringLiteral("保存確認"),
-                          QStringLiteral("ペイントは変更されています。保存しますか？"),
+  const Question question{EditorPhrase::SaveChangesTitle, EditorPhrase::SaveChangesText,
                           /*WithCancel=*/true, Answer::Yes};
   switch (shell.Ask(question)) {
     case Answer::No:
@@ -28,12 +28,10 @@ bool AskSaveChanges(AppState& state, Shell& shell) {
 
 bool AskDiscardCanvas(AppState& state, Shell& shell) {
   if (!CanvasChanged(state)) return true;
-  Question question{QStringLiteral("描画の確認"),
-                    QStringLiteral("描画ウインドウの絵は、まだどの矢印にもSETされていません。\n"
-                                   "破棄して続けますか？"),
+  Question question{EditorPhrase::DiscardCanvasTitle, EditorPhrase::DiscardCanvasText,
                     /*WithCancel=*/false, Answer::No};
-  question.YesText = QStringLiteral("破棄して続ける(&D)");
-  question.NoText = QStringLiteral("キャンセル");
+  question.YesText = EditorPhrase::DiscardAndGoOn;
+  question.NoText = EditorPhrase::Cancel;
   return shell.Ask(question) == Answer::Yes;
 }
 

@@ -22,6 +22,7 @@
 #include "editor/card_additions.h"
 #include "editor/card_on_disk.h"
 #include "editor/commands.h"
+#include "editor/editor_phrases.h"
 #include "editor/recovery_offer.h"
 #include "preview/palette_file.h"
 
@@ -30,27 +31,21 @@ namespace zantle {
 namespace {
 
 const QString kTemplateName = QString::fromLatin1(kTemplateFileName);
-const QString kReadErrorTitle = QStringLiteral("読み込みエラー");
-const QString kSaveErrorTitle = QStringLiteral("保存エラー");
-
-QString NewPaintCaption() {
-  return QStringLiteral("Zantle - 新規ペイントデータ");
-}
 // A card that is never written back says so after its path.
-QString PathCaption(const QString& path, ContainerKind kind = ContainerKind::Raw) {
-  const QString caption = QStringLiteral("Zantle - ") + path;
-  return FactsOf(kind).Writable ? caption : caption + QStringLiteral("（読み取り専用）");
+Words PathCaption(const QString& path, ContainerKind kind = ContainerKind::Raw) {
+  return {FactsOf(kind).Writable ? EditorPhrase::NamedCaption : EditorPhrase::ReadOnlyCaption,
+          {path}};
 }
 
 // Sets the main window's caption and remembers it in the state.
-void ShowCaption(AppState& state, Shell& shell, const QString& text) {
+void ShowCaption(AppState& state, Shell& shell, const Words& text) {
   state.Caption = text;
   shell.SetCaption(text);
 }
 
 // The caption that names the document as it stands.
-QString DocumentCaption(const AppState& state) {
-  return state.CurrentPath.isEmpty() ? NewPaintCaption()
+Words DocumentCaption(const AppState& state) {
+  return state.CurrentPath.isEmpty() ? Words(EditorPhrase::NewPaintCaption)
                                      : PathCaption(state.CurrentPath, state.Container.Kind);
 }
 
@@ -78,22 +73,14 @@ bool ReadTemplate(const AppState& state, CardBytes& card, QString& reason) {
   return ReadTemplateCard(state.AppDir + kTemplateName, card, reason);
 }
 
-void ReportTemplateFailure(const AppState& state, Shell& shell, const QString& reason) {
-  shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
-                    QStringLiteral("空のカードのひな形「%1」を読み込めませんでした。\n%2")
-                        .arg(NativePath(state.AppDir + kTemplateName), reason));
+void ReportTemplateFailure(const AppState& state, Shell& shell, const Words& reason) {
+  shell.ShowMessage(
+      MessageIcon::Error, EditorPhrase::ReadErrorTitle,
+      {EditorPhrase::TemplateUnreadable, {NativePath(state.AppDir + kTemplateName), reason}});
 }
 
 bool CanvasIsInASlot(const AppState& state) {
   return std::find(state.Arrows.begin(), state.Arrows.end(), state.Canvas) != state.Arrows.end();
-}
-
-const QString kSignedCardTitle = QStringLiteral("PSP・Vita のカード");
-
-QString SignedCardText() {
-  return QStringLiteral(
-      "PSP・Vita のカードは本体の署名付きのため、書き換えると本体で使えなくなります。\n"
-      "元のファイルはそのままにして、別のファイルに保存します。");
 }
 
 // The container whose entries the save dialog lists first: the document's own, or
@@ -120,30 +107,23 @@ bool RefusedTarget(const AppState& state, Shell& shell, const QString& target,
   const bool signedSource = !FactsOf(state.Container.Kind).Writable && !source.isEmpty() &&
                             source == QFileInfo(target).canonicalFilePath();
   if (!signedName && !signedSource) return false;
-  shell.ShowMessage(
-      MessageIcon::Error, kSaveErrorTitle,
-      QStringLiteral("「%1」に保存できませんでした。\n%2")
-          .arg(NativePath(target), signedSource
-                                       ? QStringLiteral("元の PSP・Vita のカードは書き換えません。"
-                                                        "別の名前を付けてください。")
-                                       : QStringLiteral("PSP・Vita 形式（.VMP）では保存できません。"
-                                                        "別の形式を選んでください。")));
+  shell.ShowMessage(MessageIcon::Error, EditorPhrase::SaveErrorTitle,
+                    {EditorPhrase::CannotSaveTo,
+                     {NativePath(target), signedSource ? EditorPhrase::SignedSourceKept
+                                                       : EditorPhrase::SignedFormatRefused}});
   return true;
 }
 
 // The question when the document's own file was changed by another program in a
 // way that leaves no room for a merge. Cancel, the default, writes nothing.
-Question ChangedCardQuestion(const QString& path, const QString& why) {
+Question ChangedCardQuestion(const QString& path, const Words& why) {
   Question question;
-  question.Title = QStringLiteral("カードの変更");
-  question.Text = QStringLiteral(
-                      "「%1」は、ほかのプログラムによって変更されています。\n%2\n"
-                      "上書き保存すると、ほかのプログラムの変更は失われます。")
-                      .arg(NativePath(path), why);
+  question.Title = EditorPhrase::ChangedCardTitle;
+  question.Text = Words(EditorPhrase::ChangedCardText, {NativePath(path), why});
   question.WithCancel = true;
   question.Default = Answer::Cancel;
-  question.YesText = QStringLiteral("上書き保存(&O)");
-  question.NoText = QStringLiteral("別の名前で保存(&A)");
+  question.YesText = EditorPhrase::OverwriteSave;
+  question.NoText = EditorPhrase::SaveUnderAnotherName;
   return question;
 }
 
@@ -153,19 +133,14 @@ Question ChangedCardQuestion(const QString& path, const QString& why) {
 // writes nothing.
 Question ShorteningQuestion(const QString& path, qint64 fileSize, qint64 containerSize) {
   Question question;
-  question.Title = QStringLiteral("ファイルの大きさ");
-  question.Text = QStringLiteral(
-                      "「%1」は %2 バイトのファイルで、\n"
-                      "カード 1 枚分（%3 バイト）より長くなっています。\n"
-                      "上書き保存すると、カードの後ろの %4 バイトは失われます。")
-                      .arg(NativePath(path))
-                      .arg(fileSize)
-                      .arg(containerSize)
-                      .arg(fileSize - containerSize);
+  question.Title = EditorPhrase::FileSizeTitle;
+  question.Text = Words(EditorPhrase::ShorteningText,
+                        {NativePath(path), Words::Number(fileSize), Words::Number(containerSize),
+                         Words::Number(fileSize - containerSize)});
   question.WithCancel = true;
   question.Default = Answer::Cancel;
-  question.YesText = QStringLiteral("カード部分だけを保存する(&T)");
-  question.NoText = QStringLiteral("別の名前で保存(&A)");
+  question.YesText = EditorPhrase::SaveCardPartOnly;
+  question.NoText = EditorPhrase::SaveUnderAnotherName;
   return question;
 }
 
@@ -173,15 +148,12 @@ Question ShorteningQuestion(const QString& path, qint64 fileSize, qint64 contain
 // different pictures. Cancel, the default, writes nothing.
 Question SlotClashQuestion(const QString& path, unsigned clashes) {
   Question question;
-  question.Title = QStringLiteral("矢印の変更");
-  question.Text = QStringLiteral(
-                      "「%1」の矢印%2は、ほかのプログラムとこのエディターの両方で変更されて"
-                      "います。\nどちらの絵をカードに残しますか？")
-                      .arg(NativePath(path), SlotNames(clashes));
+  question.Title = EditorPhrase::SlotClashTitle;
+  question.Text = Words(EditorPhrase::SlotClashText, {NativePath(path), Words::Slots(clashes)});
   question.WithCancel = true;
   question.Default = Answer::Cancel;
-  question.YesText = QStringLiteral("エディターの絵を書き込む(&E)");
-  question.NoText = QStringLiteral("カードの絵を残す(&K)");
+  question.YesText = EditorPhrase::WriteEditorPicture;
+  question.NoText = EditorPhrase::KeepCardPicture;
   return question;
 }
 
@@ -228,20 +200,15 @@ enum class LoadResult {
 
 // The status text after a card was opened: where a paint save was added, and
 // that a signed card is saved elsewhere.
-QString OpenedStatus(const AppState& state) {
-  QStringList parts;
+Words OpenedStatus(const AppState& state) {
+  Words added;
+  Words signedCard;
   if (state.AddedSaveBlock != 0) {
-    parts << QStringLiteral(
-                 "ブロック %1 にペイントデータを追加しました（保存するとカードに書き込まれ"
-                 "ます）。")
-                 .arg(state.AddedSaveBlock);
+    added = Words(EditorPhrase::PaintSaveAdded, {Words::Number(state.AddedSaveBlock)});
   }
-  if (!FactsOf(state.Container.Kind).Writable) {
-    parts << QStringLiteral(
-        "PSP・Vita のカードは読み取り専用です。保存は生のカードイメージ（.mcd）"
-        "として別のファイルに行います。");
-  }
-  return parts.join(QString());
+  if (!FactsOf(state.Container.Kind).Writable) signedCard = EditorPhrase::SignedCardReadOnly;
+  if (added.IsEmpty() && signedCard.IsEmpty()) return {};
+  return {EditorPhrase::Then, {added, signedCard}};
 }
 
 LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
@@ -251,12 +218,11 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   const ContainerReadOutcome read = ReadContainerFile(path, container, *card);
   if (!read.Ok) {
     busy.Off();
-    shell.ShowMessage(
-        MessageIcon::Error, kReadErrorTitle,
-        QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(NativePath(path), read.Error));
+    shell.ShowMessage(MessageIcon::Error, EditorPhrase::ReadErrorTitle,
+                      {EditorPhrase::CannotRead, {NativePath(path), read.Error}});
     return LoadResult::ReadFailed;
   }
-  const QString formerCaption = state.Caption;
+  const Words formerCaption = state.Caption;
   ShowCaption(state, shell, PathCaption(path, container.Kind));
 
   int block = FindPaintSave(*card, state.PaintSignature);
@@ -272,9 +238,8 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
     if (memoryCard) {
       choice = AskAddPaintSave(shell, *card, path);
     } else {
-      shell.ShowMessage(
-          MessageIcon::Error, kReadErrorTitle,
-          QStringLiteral("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。"));
+      shell.ShowMessage(MessageIcon::Error, EditorPhrase::ReadErrorTitle,
+                        EditorPhrase::NoPaintSaveNewPaint);
     }
     if (choice.Choice == AddChoice::Kind::Cancel) {
       ShowCaption(state, shell, formerCaption);
@@ -321,8 +286,8 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
     // The card differs from its file until the added save is written.
     if (added != 0) state.Dirty = true;
     DrawSlotMarks(state, shell);
-    const QString status = OpenedStatus(state);
-    if (!status.isEmpty()) shell.ShowStatus(status);
+    const Words status = OpenedStatus(state);
+    if (!status.IsEmpty()) shell.ShowStatus(status);
   }
   return found ? LoadResult::Loaded : LoadResult::ReplacedByNew;
 }
@@ -371,7 +336,7 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
 
   QString error;
   if (!LoadPalettes(state, &error)) {
-    shell.ShowMessage(MessageIcon::Error, kReadErrorTitle, error);
+    shell.ShowMessage(MessageIcon::Error, EditorPhrase::ReadErrorTitle, error);
     return false;
   }
 
@@ -379,10 +344,9 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
 
   if (IsCardPath(commandLine.Text) && !commandLine.NameKept) {
     // Opening the decoded text would open (or miss) a file of another name.
-    shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
-                      QStringLiteral("「%1」を読み込めませんでした。\nファイル名が UTF-8 "
-                                     "ではないため、このままの名前では開けません。")
-                          .arg(ShowName(commandLine.Bytes)));
+    shell.ShowMessage(
+        MessageIcon::Error, EditorPhrase::ReadErrorTitle,
+        {EditorPhrase::CannotRead, {ShowName(commandLine.Bytes), EditorPhrase::NameNotUtf8}});
   } else if (IsCardPath(commandLine.Text) && restored) {
     // The restored work is unsaved: the card opens as Open does, after the prompt.
     if (!SameFile(commandLine.Text, state.CurrentPath) && AskUnsavedWork(state, shell)) {
@@ -413,7 +377,7 @@ bool NewPaint(AppState& state, Shell& shell) {
     return false;
   }
   state.CardImage = *card;
-  ShowCaption(state, shell, NewPaintCaption());
+  ShowCaption(state, shell, EditorPhrase::NewPaintCaption);
   state.Container = CardContainer{};
   DecodeArrows(state, 1);
   PresentArrows(state, shell);
@@ -438,7 +402,8 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   // container, chosen in the dialog.
   const bool signedCard = !FactsOf(state.Container.Kind).Writable;
   if (!target.isEmpty() && signedCard) {
-    shell.ShowMessage(MessageIcon::Information, kSignedCardTitle, SignedCardText());
+    shell.ShowMessage(MessageIcon::Information, EditorPhrase::SignedCardTitle,
+                      EditorPhrase::SignedCardText);
     target.clear();
   }
 
@@ -512,19 +477,16 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
 
   if (block == -1) {
     shell.ShowMessage(
-        MessageIcon::Error, kSaveErrorTitle,
-        QStringLiteral(
-            "「%1」に保存できませんでした。\nカードイメージにペイントデータがありません。")
-            .arg(NativePath(target)));
+        MessageIcon::Error, EditorPhrase::SaveErrorTitle,
+        {EditorPhrase::CannotSaveTo, {NativePath(target), EditorPhrase::NoPaintSaveInImage}});
     return SaveResult::Failed;
   }
   EncodeArrows(*toWrite, block, *card);
 
   const WriteOutcome written = WriteContainerFile(target, container, *card);
   if (!written.Ok) {
-    shell.ShowMessage(MessageIcon::Error, kSaveErrorTitle,
-                      QStringLiteral("「%1」に保存できませんでした。\n%2")
-                          .arg(NativePath(target), written.Error));
+    shell.ShowMessage(MessageIcon::Error, EditorPhrase::SaveErrorTitle,
+                      {EditorPhrase::CannotSaveTo, {NativePath(target), written.Error}});
     return SaveResult::Failed;
   }
   state.CardImage = *card;
@@ -546,15 +508,12 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   DrawSlotMarks(state, shell);
   state.AddedSaveBlock = 0;
   if (addedInto) {
-    shell.ShowStatus(QStringLiteral("「%1」のブロック %2 にペイントデータを保存しました。")
-                         .arg(QFileInfo(target).fileName())
-                         .arg(block));
-  } else if (takenFromFile) {
     shell.ShowStatus(
-        QStringLiteral("矢印ごとにまとめて保存しました。カードから取り込んだ矢印: %1 個")
-            .arg(*takenFromFile));
+        {EditorPhrase::SavedIntoBlock, {QFileInfo(target).fileName(), Words::Number(block)}});
+  } else if (takenFromFile) {
+    shell.ShowStatus({EditorPhrase::SavedMerged, {Words::Number(*takenFromFile)}});
   } else {
-    shell.ShowStatus(QStringLiteral("「%1」に保存しました。").arg(QFileInfo(target).fileName()));
+    shell.ShowStatus({EditorPhrase::Saved, {QFileInfo(target).fileName()}});
   }
   return SaveResult::Saved;
 }

@@ -7,6 +7,7 @@
 
 #include "core/file_access.h"
 #include "core/native_path.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
@@ -52,7 +53,7 @@ QString HelpFilePath(const QString& appDir) {
   return appDir + QStringLiteral("Zantle.html");
 }
 
-bool ReadHelpFile(const QString& path, QString* html, QString* error) {
+bool ReadHelpFile(const QString& path, QString* html, Words* error) {
   const QString shown = NativePath(path);
   QFile file;
   QByteArray bytes;
@@ -60,11 +61,11 @@ bool ReadHelpFile(const QString& path, QString* html, QString* error) {
   FileError fault = OpenRegularFile(path, file);
   if (!fault.Failed()) fault = ReadAtMost(file, kLargestHelpFile, bytes, longer);
   if (fault.Fault == FileFault::Missing) {
-    if (error) *error = QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(shown);
+    if (error) *error = Words(EditorPhrase::HelpFileMissing, {shown});
     return false;
   }
   if (fault.Failed() || longer) {
-    if (error) *error = QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown);
+    if (error) *error = Words(EditorPhrase::HelpFileUnreadable, {shown});
     return false;
   }
   *html = QString::fromUtf8(bytes);

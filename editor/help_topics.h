@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/words.h"
+
 namespace zantle {
 
 // A topic of the help document: an <h2 id="..."> heading and everything up to the
@@ -25,8 +27,8 @@ inline constexpr qint64 kLargestHelpFile = 4 * 1024 * 1024;
 // Reads the help document at `path` as UTF-8: only a regular file (a pipe or a
 // device is refused without waiting on it), at most kLargestHelpFile bytes (a
 // longer file is refused). False when it is missing or cannot be read; `error`
-// (when given) then says so in Japanese, naming the file.
-bool ReadHelpFile(const QString& path, QString* html, QString* error);
+// (when given) then says so, naming the file.
+bool ReadHelpFile(const QString& path, QString* html, Words* error);
 
 // The text a reader sees in a piece of HTML, on one line: tags removed (block tags
 // such as <p>, <li> and table cells part words, inline tags such as <b> do not),

@@ -5,6 +5,7 @@
 
 #include "core/card_file.h"
 #include "core/file_access.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 namespace {
@@ -32,14 +33,12 @@ bool IsGif(const QByteArray& head) {
 
 // Why an export of `kind` ("PNG", "GIF") must not replace `path`: a file there whose
 // first bytes `isKind` refuses. Empty when the path is free or holds such a file.
-QString ExportRefusal(const QString& path, const char* kind, bool (*isKind)(const QByteArray&)) {
+Words ExportRefusal(const QString& path, const char* kind, bool (*isKind)(const QByteArray&)) {
   const QFileInfo target(ResolveLinks(path));
   if (!target.exists()) return {};
   if (target.isFile() && isKind(Head(target.filePath()))) return {};
-  return QStringLiteral(
-             "%1 は %2 画像ではないので、上書きしません（カードファイルなどを守るためです）。"
-             "別の名前を指定してください。")
-      .arg(QFileInfo(path).fileName(), QLatin1String(kind));
+  return {EditorPhrase::ExportWouldReplace,
+          {QFileInfo(path).fileName(), QString::fromLatin1(kind)}};
 }
 
 }  // namespace
@@ -62,18 +61,18 @@ PictureFileRead ReadPictureFile(const QString& path) {
   }
   if (longer) {
     read.Bytes.clear();
-    read.Error = QStringLiteral("画像ファイルが大きすぎます（16 MB まで）。");
+    read.Error = EditorPhrase::PictureFileTooLarge;
     return read;
   }
   read.Ok = true;
   return read;
 }
 
-QString ImageExportRefusal(const QString& path) {
+Words ImageExportRefusal(const QString& path) {
   return ExportRefusal(path, "PNG", IsPng);
 }
 
-QString AnimationExportRefusal(const QString& path) {
+Words AnimationExportRefusal(const QString& path) {
   return ExportRefusal(path, "GIF", IsGif);
 }
 

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/words.h"
+
 namespace zantle {
 
 // The largest picture file that is read: 16 MiB. A 32 x 32 arrow, even enlarged
@@ -21,7 +23,7 @@ bool IsPictureFile(const QString& path);
 struct PictureFileRead {
   bool Ok = false;
   QByteArray Bytes;
-  QString Error;  // why it could not be read (when !Ok), in Japanese
+  Words Error;  // why it could not be read (when !Ok)
 };
 
 // Reads the whole picture file at `path`: only a regular file, at most
@@ -31,9 +33,9 @@ PictureFileRead ReadPictureFile(const QString& path);
 // Why the image export must not write to `path`: a file that is there and is not
 // a PNG picture (a card image, or anything else) is never replaced. Empty when
 // the path is free or holds a PNG picture.
-QString ImageExportRefusal(const QString& path);
+Words ImageExportRefusal(const QString& path);
 // The same for the animated GIF export: only a GIF picture is replaced.
-QString AnimationExportRefusal(const QString& path);
+Words AnimationExportRefusal(const QString& path);
 
 // Writes `png` (or a GIF) to `path` through a synced temporary file renamed over the old one.
 // Empty on success, else why not, in Japanese.

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "canvas/colour_table.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 namespace {
 
-QString PenName(int pen) {
-  return pen == 0 ? QStringLiteral("左ボタン") : QStringLiteral("右ボタン");
+Words PenName(int pen) {
+  return pen == 0 ? EditorPhrase::LeftButton : EditorPhrase::RightButton;
 }
 
 }  // namespace
@@ -20,17 +21,14 @@ bool PickPenColour(AppState& state, Shell& shell, Cell cell, unsigned button) {
   if (button == kRightButton) pen = 1;
   if (pen < 0) return false;
   const ColourIndex code = state.Canvas[PixelIndex(cell.x, cell.y)];
-  const QString help = ColourHelpText(code);
-  if (help.isEmpty()) {
-    shell.ShowStatus(
-        QStringLiteral("この点の色番号 %1 はペンには使えません。%2の色はそのままです。")
-            .arg(code)
-            .arg(PenName(pen)));
+  const Words help = ColourHelpText(code);
+  if (help.IsEmpty()) {
+    shell.ShowStatus({EditorPhrase::CodeNotForPens, {Words::Number(code), PenName(pen)}});
     return false;
   }
   state.PenColours[pen] = code;
   shell.ShowPenColour(pen);
-  shell.ShowStatus(QStringLiteral("%1の色を取得しました: %2").arg(PenName(pen), help));
+  shell.ShowStatus({EditorPhrase::PenColourPicked, {PenName(pen), help}});
   return true;
 }
 
@@ -38,7 +36,7 @@ void SwapPens(AppState& state, Shell& shell) {
   std::swap(state.PenColours[0], state.PenColours[1]);
   shell.ShowPenColour(0);
   shell.ShowPenColour(1);
-  shell.ShowStatus(QStringLiteral("左右のボタンの色を入れ替えました。"));
+  shell.ShowStatus(EditorPhrase::PensSwapped);
 }
 
 void StepPen(AppState& state, Shell& shell, int pen, int step) {
@@ -49,7 +47,7 @@ void StepPen(AppState& state, Shell& shell, int pen, int step) {
       static_cast<ColourIndex>(((code + step) % kPenCodes + kPenCodes) % kPenCodes);
   shell.ShowPenColour(pen);
   shell.ShowStatus(
-      QStringLiteral("%1の色: %2").arg(PenName(pen), ColourHelpText(state.PenColours[pen])));
+      {EditorPhrase::PenColour, {PenName(pen), ColourHelpText(state.PenColours[pen])}});
 }
 
 }  // namespace zantle

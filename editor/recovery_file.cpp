@@ -15,6 +15,7 @@
 #include "core/card_container.h"
 #include "core/card_file.h"
 #include "core/file_access.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
@@ -24,9 +25,10 @@ namespace {
 constexpr char kMagic[] = "ZANTLE RECOVERY\n";
 constexpr int kMagicSize = sizeof(kMagic) - 1;
 // Version 2 adds the card's container and the file the save dialog proposes,
-// version 3 that file's size; files of versions 1 (raw cards only) and 2 are still
-// read.
-constexpr quint32 kVersion = 3;
+// version 3 that file's size; version 4 keeps the caption as its phrase and values
+// rather than as text. Files of versions 1 (raw cards only) to 3 are still read.
+constexpr quint32 kVersion = 4;
+constexpr quint32 kFirstWordedCaption = 4;
 constexpr quint32 kFirstVersion = 1;
 constexpr auto kHash = QCryptographicHash::Sha256;
 constexpr int kHashSize = 32;
@@ -47,6 +49,35 @@ QString BaseOf(const QString& file) {
   return file.left(file.size() - kRecoverySuffix.size());
 }
 
+// A caption as its phrase and values: the book, the id, the text and the
+// arguments, each in turn. Captions nest one level deep; a file is refused beyond
+// kMostNesting levels or kMostArgs arguments.
+constexpr int kMostNesting = 4;
+constexpr quint32 kMostArgs = 9;
+
+// NOLINTBEGIN(misc-no-recursion)
+void WriteWords(QDataStream& out, const Words& words) {
+  out << quint8(words.Book) << qint32(words.Id) << words.Text << quint32(words.Args.size());
+  for (const Words& arg : words.Args) WriteWords(out, arg);
+}
+
+bool ReadWords(QDataStream& in, Words& words, int depth = 0) {
+  quint8 book = 0;
+  qint32 id = 0;
+  quint32 args = 0;
+  in >> book >> id >> words.Text >> args;
+  if (in.status() != QDataStream::Ok || book > quint8(PhraseBook::Editor) || args > kMostArgs ||
+      (args != 0 && depth >= kMostNesting)) {
+    return false;
+  }
+  words.Book = PhraseBook(book);
+  words.Id = id;
+  words.Args.assign(args, Words());
+  return std::all_of(words.Args.begin(), words.Args.end(),
+                     [&](Words& arg) { return ReadWords(in, arg, depth + 1); });
+}
+// NOLINTEND(misc-no-recursion)
+
 std::unique_ptr<QLockFile> MakeLock(const QString& path) {
   auto lock = std::make_unique<QLockFile>(path);
   // Only a lock whose process is gone is stale: an editor may keep its lock for
@@ -61,8 +92,9 @@ QByteArray RecoveryPayload(const AppState& state) {
   QByteArray payload;
   QDataStream out(&payload, QIODevice::WriteOnly);
   out.setVersion(kStreamVersion);
-  out << state.CurrentPath << state.Caption
-      << QByteArray(reinterpret_cast<const char*>(state.CardImage.data()), kCardSize);
+  out << state.CurrentPath;
+  WriteWords(out, state.Caption);
+  out << QByteArray(reinterpret_cast<const char*>(state.CardImage.data()), kCardSize);
   for (const Picture& arrow : state.Arrows) out << PictureBytes(arrow);
   out << PictureBytes(state.Canvas) << PictureBytes(state.CanvasBaseline)
       << qint32(state.CurrentArrow) << state.Dirty;
@@ -82,10 +114,10 @@ QByteArray RecoveryFileBytes(const QByteArray& payload, const QDateTime& written
   return bytes;
 }
 
-bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString& reason) {
-  const QString damaged = QStringLiteral("ファイルが壊れています。");
+bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, Words& reason) {
+  const Words damaged = EditorPhrase::RecoveryDamaged;
   if (!bytes.startsWith(QByteArray(kMagic, kMagicSize))) {
-    reason = QStringLiteral("Zantle の復元用ファイルではありません。");
+    reason = EditorPhrase::NotARecoveryFile;
     return false;
   }
   if (bytes.size() < kMagicSize + kHashSize ||
@@ -103,7 +135,7 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   quint32 payloadSize = 0;
   in >> version >> written >> payloadSize;
   if (version < kFirstVersion || version > kVersion) {
-    reason = QStringLiteral("この版の Zantle では読めない形式です。");
+    reason = EditorPhrase::RecoveryVersionUnknown;
     return false;
   }
   if (payloadSize > kMaxRecoveryPayload) {
@@ -115,7 +147,16 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   QByteArray canvas;
   QByteArray baseline;
   qint32 currentArrow = -1;
-  in >> doc.CurrentPath >> doc.Caption >> doc.Card;
+  in >> doc.CurrentPath;
+  bool captionRead = true;
+  if (version >= kFirstWordedCaption) {
+    captionRead = ReadWords(in, doc.Caption);
+  } else {
+    QString caption;  // the text the window showed
+    in >> caption;
+    doc.Caption = caption;
+  }
+  in >> doc.Card;
   for (QByteArray& arrow : arrows) in >> arrow;
   in >> canvas >> baseline >> currentArrow >> doc.Dirty;
   auto kind = qint32(ContainerKind::Raw);
@@ -133,7 +174,8 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   qint64 lastFileSize = doc.LastFilePath.isEmpty() ? 0 : ContainerFileSize(doc.Container.Kind);
   if (version >= 3) in >> lastFileSize;
   doc.LastFileSize = lastFileSize;
-  bool ok = knownKind && doc.Container.Header.size() == FactsOf(doc.Container.Kind).HeaderSize &&
+  bool ok = captionRead && knownKind &&
+            doc.Container.Header.size() == FactsOf(doc.Container.Kind).HeaderSize &&
             lastFileSize >= 0 && lastFileSize <= kContainerReadLimit;
   ok = ok && in.status() == QDataStream::Ok && in.atEnd() && doc.Card.size() == kCardSize &&
        currentArrow >= 0 && currentArrow < kSlots && ReadPicture(canvas, doc.Canvas) &&
@@ -148,7 +190,7 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   return true;
 }
 
-bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reason) {
+bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, Words& reason) {
   QFile file;
   QByteArray bytes;
   bool longer = false;
@@ -159,8 +201,7 @@ bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reas
     return false;
   }
   if (longer) {
-    reason = QStringLiteral("ファイルが大きすぎます（復元用ファイルは %1 バイトまでです）。")
-                 .arg(kLargestRecoveryFile);
+    reason = Words(EditorPhrase::RecoveryTooLarge, {Words::Number(kLargestRecoveryFile)});
     return false;
   }
   return ReadRecoveryBytes(bytes, doc, reason);

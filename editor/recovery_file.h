@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -24,7 +25,7 @@ namespace zantle {
 struct RecoveredDocument {
   QDateTime Written;  // UTC
   QString CurrentPath;
-  QString Caption;
+  Words Caption;
   QByteArray Card;          // the card image, kCardSize bytes
   CardContainer Container;  // the file's container around it (raw in files of version 1)
   QString LastFilePath;     // the file the save dialog proposes
@@ -51,16 +52,16 @@ QByteArray RecoveryFileBytes(const QByteArray& payload, const QDateTime& written
 inline constexpr qint64 kMaxRecoveryPayload = 4 * 1024 * 1024;
 inline constexpr qint64 kLargestRecoveryFile = 16 + 4 + 8 + 4 + kMaxRecoveryPayload + 32;
 
-// Takes a recovery file's bytes apart. False, with a Japanese reason, for bytes
+// Takes a recovery file's bytes apart. False, with the reason, for bytes
 // that are not a whole, intact recovery file of this program; `doc` is then
 // unspecified.
-bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString& reason);
+bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, Words& reason);
 
 // Reads the recovery file at `path` and takes it apart. Only a regular file is
 // opened (a device, a pipe or a link to one is refused unread), and no more than
 // kLargestRecoveryFile bytes and one are read: a larger file is refused at once.
-// False, with a Japanese reason, like ReadRecoveryBytes.
-bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reason);
+// False, with the reason, like ReadRecoveryBytes.
+bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, Words& reason);
 
 // A recovery file left by an editor that is no longer running, with its lock held
 // by this editor while the object lives: no other editor offers it meanwhile.

@@ -6,28 +6,31 @@
 #include "arrows/arrow_slots.h"
 #include "canvas/canvas_view.h"
 #include "core/native_path.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
 namespace {
 
-void ReportDamaged(Shell& shell, const QString& file, const QString& reason, const QString& aside) {
-  QString text = QStringLiteral("保存されていない作業の復元用ファイル「%1」を復元できません。%2")
-                     .arg(NativePath(file), reason);
-  text += aside.isEmpty()
-              ? QStringLiteral("\nこのファイルは削除しました。")
-              : QStringLiteral("\nこのファイルは「%1」に移しました。").arg(NativePath(aside));
-  shell.ShowMessage(MessageIcon::Warning, QStringLiteral("復元エラー"), text);
+void ReportDamaged(Shell& shell, const QString& file, const Words& reason, const QString& aside) {
+  const Words where = aside.isEmpty() ? Words(EditorPhrase::RecoveryFileDeleted)
+                                      : Words(EditorPhrase::RecoveryFileMoved, {NativePath(aside)});
+  shell.ShowMessage(MessageIcon::Warning, EditorPhrase::RecoveryErrorTitle,
+                    {EditorPhrase::TwoLines,
+                     {{EditorPhrase::RecoveryUnrestorable, {NativePath(file), reason}}, where}});
+}
+
+// When a recovery file was written, as the question and the status name it.
+QString WrittenText(const RecoveredDocument& doc) {
+  return doc.Written.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
 }
 
 }  // namespace
 
-QString RecoveryQuestionText(const RecoveredDocument& doc) {
-  const QString card = doc.CurrentPath.isEmpty() ? QStringLiteral("新規ペイントデータ")
-                                                 : NativePath(doc.CurrentPath);
-  const QString when = doc.Written.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
-  return QStringLiteral("「%1」の保存されていない作業が残っています（%2）。\n作業を復元しますか？")
-      .arg(card, when);
+Words RecoveryQuestionText(const RecoveredDocument& doc) {
+  const Words card = doc.CurrentPath.isEmpty() ? Words(EditorPhrase::NewPaintName)
+                                               : Words(NativePath(doc.CurrentPath));
+  return {EditorPhrase::RecoveryQuestionText, {card, WrittenText(doc)}};
 }
 
 void RestoreDocument(AppState& state, Shell& shell, const RecoveredDocument& doc) {
@@ -53,21 +56,19 @@ bool OfferRecovery(AppState& state, Shell& shell, RecoveryFolder& folder) {
     const std::unique_ptr<LeftRecovery> claim = folder.Claim(file);
     if (!claim) continue;  // a running editor's, or gone meanwhile
     auto doc = std::make_unique<RecoveredDocument>();
-    QString reason;
+    Words reason;
     if (!ReadRecoveryFile(file, *doc, reason)) {
       ReportDamaged(shell, file, reason, claim->SetAside());
       continue;
     }
-    const Question question{QStringLiteral("復元確認"), RecoveryQuestionText(*doc),
+    const Question question{EditorPhrase::RecoveryQuestionTitle, RecoveryQuestionText(*doc),
                             /*WithCancel=*/false, Answer::Yes};
     if (shell.Ask(question) != Answer::Yes) {
       claim->Discard();
       continue;
     }
     RestoreDocument(state, shell, *doc);
-    shell.ShowStatus(
-        QStringLiteral("保存されていなかった作業を復元しました（%1 の状態）。")
-            .arg(doc->Written.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))));
+    shell.ShowStatus({EditorPhrase::Restored, {WrittenText(*doc)}});
     // Kept as this editor's own file at once: the restored work is unsaved. When
     // the file cannot be taken over it is written anew, and only then deleted.
     if (!folder.Adopt(*claim) &&

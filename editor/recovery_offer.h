@@ -23,6 +23,6 @@ bool OfferRecovery(AppState& state, Shell& shell, RecoveryFolder& folder);
 void RestoreDocument(AppState& state, Shell& shell, const RecoveredDocument& doc);
 
 // The question's text for `doc`: the card it belongs to and when it was written.
-QString RecoveryQuestionText(const RecoveredDocument& doc);
+Words RecoveryQuestionText(const RecoveredDocument& doc);
 
 }  // namespace zantle

@@ -5,6 +5,7 @@
 #include "canvas/history.h"
 #include "canvas/selection.h"
 #include "canvas/transforms.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
@@ -102,9 +103,10 @@ QString ToolKeyTip(int tool) {
   return key.isNull() ? QString() : QStringLiteral(" (%1)").arg(key);
 }
 
-QString ToolKeyHelp(int tool) {
+Words ToolKeyHelp(int tool) {
   const QChar key = ToolKey(tool);
-  return key.isNull() ? QString() : QStringLiteral("（%1キー）").arg(key);
+  if (key.isNull()) return {};
+  return {EditorPhrase::ToolKeyHelp, {QString(key)}};
 }
 
 }  // namespace zantle

@@ -7,6 +7,7 @@
 
 #include "core/shell.h"
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -27,6 +28,6 @@ QChar ToolKey(int tool);
 // What a tooltip or help text of button t adds for its key: " (P)" or "（Pキー）".
 // Empty for a button without a key.
 QString ToolKeyTip(int tool);
-QString ToolKeyHelp(int tool);
+Words ToolKeyHelp(int tool);
 
 }  // namespace zantle

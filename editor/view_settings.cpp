@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "editor/editor_phrases.h"
+
 namespace zantle {
 
 namespace {
@@ -102,18 +104,17 @@ void StoreGameColours(bool on) {
   UserSettings().setValue(kGameColoursKey, on ? 1 : 0);
 }
 
-QString WindowScaleNote(int percent) {
-  return QStringLiteral("次回の起動から、ウインドウを %1% の大きさで表示します。").arg(percent);
+Words WindowScaleNote(int percent) {
+  return {EditorPhrase::WindowScaleNote, {Words::Number(percent)}};
 }
 
-QString PreviewZoomNote(int zoom) {
-  return zoom == 1 ? QStringLiteral("プレビューを等倍で表示します。")
-                   : QStringLiteral("プレビューを %1 倍の大きさで表示します。").arg(zoom);
+Words PreviewZoomNote(int zoom) {
+  if (zoom == 1) return EditorPhrase::PreviewActualSize;
+  return {EditorPhrase::PreviewZoomed, {Words::Number(zoom)}};
 }
 
-QString SettingsWriteFailureNote() {
-  return QStringLiteral("設定ファイル %1 に書き込めないため、この設定は次回の起動には残りません。")
-      .arg(QDir::toNativeSeparators(SettingsFilePath()));
+Words SettingsWriteFailureNote() {
+  return {EditorPhrase::SettingsNotKept, {QDir::toNativeSeparators(SettingsFilePath())}};
 }
 
 }  // namespace zantle

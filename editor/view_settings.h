@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 
+#include "core/words.h"
 #include "preview/preview_animation.h"
 
 namespace zantle {
@@ -53,10 +54,10 @@ void StoreGameColours(bool on);
 
 // What the status bar says once the window scale `percent` was chosen: it takes
 // effect at the next start.
-QString WindowScaleNote(int percent);
+Words WindowScaleNote(int percent);
 // What the status bar says once the preview size `zoom` was chosen.
-QString PreviewZoomNote(int zoom);
+Words PreviewZoomNote(int zoom);
 // What the status bar says when a choice could not be stored.
-QString SettingsWriteFailureNote();
+Words SettingsWriteFailureNote();
 
 }  // namespace zantle

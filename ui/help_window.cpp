@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "wording/wording.h"
+
 namespace zantle {
 
 namespace {
@@ -26,7 +28,11 @@ QPointer<HelpWindow>& OpenWindow() {
 HelpWindow* PrepareWindow(QWidget* parent, const QString& appDir, QString* error) {
   const QString path = HelpFilePath(appDir);
   QString html;
-  if (!ReadHelpFile(path, &html, error)) return nullptr;
+  Words why;
+  if (!ReadHelpFile(path, &html, &why)) {
+    if (error) *error = Word(why);
+    return nullptr;
+  }
   QPointer<HelpWindow>& window = OpenWindow();
   if (!window) window = new HelpWindow(parent);
   window->Load(path, html);

@@ -19,7 +19,7 @@ void MainWindow::WatchHover(QWidget* client) {
   hover_ = new HoverStatus(this, [this](const QString& text) { ShowStatus(text); });
   const auto text = [this](HoverArea area) {
     return [this, area] {
-      return HoverText(state_, area, cursorColourNumber_->text().trimmed().toInt());
+      return Word(HoverText(state_, area, cursorColourNumber_->text().trimmed().toInt()));
     };
   };
   hover_->Watch(client, text(HoverArea::Window));
@@ -32,7 +32,7 @@ void MainWindow::WatchHover(QWidget* client) {
     hover_->Watch(client->findChild<EtchedFrame*>(QLatin1String(name)), text(area));
   }
   for (int tool = 0; tool < kToolCount; ++tool) {
-    hover_->Watch(toolButtons_[tool], [tool] { return ToolHelpText(tool); });
+    hover_->Watch(toolButtons_[tool], [tool] { return Word(ToolHelpText(tool)); });
   }
 }
 

@@ -217,7 +217,7 @@ void MainWindow::BuildPens(QWidget* client) {
   // the status bar.
   palette_->TipAt = [](QPoint at) -> PictureBox::AreaTip {
     const Cell swatch = CellAt(at, kPaletteSwatch);
-    return {SwatchHelpText(PaletteSwatchCode(swatch.x, swatch.y)),
+    return {Word(SwatchHelpText(PaletteSwatchCode(swatch.x, swatch.y))),
             QRect(swatch.x * kPaletteSwatch, swatch.y * kPaletteSwatch, kPaletteSwatch,
                   kPaletteSwatch)};
   };

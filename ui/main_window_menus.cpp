@@ -26,7 +26,7 @@ struct MenuItem {
   const char* caption;
   QKeySequence shortcut;
   std::function<void()> run;
-  QString tip = {};
+  Words tip = {};
   bool checkable = false;
 };
 
@@ -42,7 +42,7 @@ void AddMenu(QMenuBar* bar, const char* name, const char* caption,
     QAction* action = menu->addAction(QString::fromUtf8(item.caption));
     action->setObjectName(QLatin1String(item.name));
     action->setShortcut(item.shortcut);
-    action->setStatusTip(item.tip);
+    action->setStatusTip(Word(item.tip));
     action->setCheckable(item.checkable);
     QObject::connect(action, &QAction::triggered, menu, item.run);
   }

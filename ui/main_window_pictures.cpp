@@ -157,7 +157,7 @@ void MainWindow::ReadPictureIntoCanvas(const QString& path, const QString& title
   if (!file.Ok) {
     ShowMessage(MessageIcon::Error, title,
                 QStringLiteral("%1 を読み込めません。").arg(QFileInfo(path).fileName()) + "\n" +
-                    file.Error);
+                    Word(file.Error));
     return;
   }
   DecodedPicture decoded = DecodePicture(file.Bytes, kSide, kSide);
@@ -191,8 +191,8 @@ void MainWindow::ExportAnimation() {
   const std::optional<AnimationExportChoice> choice = dialogs_->ChooseAnimationExport(previewZoom_);
   if (choice) {
     const QString name = QFileInfo(choice->Path).fileName();
-    const QString refusal = AnimationExportRefusal(choice->Path);
-    if (!refusal.isEmpty()) {
+    const Words refusal = AnimationExportRefusal(choice->Path);
+    if (!refusal.IsEmpty()) {
       ShowMessage(MessageIcon::Warning, title, refusal);
     } else {
       QByteArray gif;
@@ -213,9 +213,9 @@ void MainWindow::ExportAnimation() {
 void MainWindow::ExportImage() {
   const std::optional<ImageExportChoice> choice = dialogs_->ChooseImageExport();
   if (choice) {
-    const QString refusal = ImageExportRefusal(choice->Path);
+    const Words refusal = ImageExportRefusal(choice->Path);
     const QString name = QFileInfo(choice->Path).fileName();
-    if (!refusal.isEmpty()) {
+    if (!refusal.IsEmpty()) {
       ShowMessage(MessageIcon::Warning, kExportTitle, refusal);
     } else {
       const bool arrows = choice->Kind == ImageExportKind::Arrows;

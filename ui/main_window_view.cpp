@@ -70,12 +70,12 @@ void MainWindow::BuildViewMenu(QMenuBar* bar) {
   liveViewAction_->setObjectName(QStringLiteral("mnuView_LiveView"));
   liveViewAction_->setShortcut(QKeySequence(Qt::Key_F4));
   liveViewAction_->setCheckable(true);
-  liveViewAction_->setStatusTip(AnimationCommandHelpText(AnimationCommand::LiveView));
+  liveViewAction_->setStatusTip(Word(AnimationCommandHelpText(AnimationCommand::LiveView)));
   connect(liveViewAction_, &QAction::triggered, this, [this](bool on) { ShowLiveView(on); });
   gameColoursAction_ = view->addAction(QStringLiteral("ゲームの色で表示(&G)"));
   gameColoursAction_->setObjectName(QStringLiteral("mnuView_GameColours"));
   gameColoursAction_->setCheckable(true);
-  gameColoursAction_->setStatusTip(AnimationCommandHelpText(AnimationCommand::GameColours));
+  gameColoursAction_->setStatusTip(Word(AnimationCommandHelpText(AnimationCommand::GameColours)));
   connect(gameColoursAction_, &QAction::triggered, this, [this](bool on) {
     StoreGameColours(on);
     SetGameColours(on);

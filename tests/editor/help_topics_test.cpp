@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "tests/support/fixtures.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -90,18 +91,18 @@ TEST(HelpFileTest, ReadsUtf8AndSaysWhyItCannot) {
   const QString path = HelpFilePath(dir.Path());
   EXPECT_EQ(path, dir.Path() + "Zantle.html");
   QString html;
-  QString error;
+  Words error;
   ASSERT_TRUE(ReadHelpFile(path, &html, &error));
   EXPECT_EQ(html, QStringLiteral("<p>ヘルプ</p>"));
 
   const QString shown = QDir::toNativeSeparators(path);
   ASSERT_TRUE(QFile::remove(path));
   EXPECT_FALSE(ReadHelpFile(path, &html, &error));
-  EXPECT_EQ(error, QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(shown));
+  EXPECT_EQ(Word(error), QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(shown));
   ASSERT_TRUE(QDir(dir.Path()).mkdir("Zantle.html"));
   EXPECT_FALSE(ReadHelpFile(path, &html, nullptr));
   EXPECT_FALSE(ReadHelpFile(path, &html, &error));
-  EXPECT_EQ(error, QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown));
+  EXPECT_EQ(Word(error), QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown));
 
   // Neither a pipe (no writer: a plain open would wait for one) nor a device nor a
   // file too large to be a help document is read; each is refused at once.
@@ -118,7 +119,7 @@ TEST(HelpFileTest, ReadsUtf8AndSaysWhyItCannot) {
     ASSERT_TRUE(QFile::link(target, path));
     html.clear();
     EXPECT_FALSE(ReadHelpFile(path, &html, &error));
-    EXPECT_EQ(error, QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown));
+    EXPECT_EQ(Word(error), QStringLiteral("ヘルプファイル %1 を読み込めません。").arg(shown));
     EXPECT_TRUE(html.isEmpty());
     ASSERT_TRUE(QFile::remove(path));
   }

@@ -29,6 +29,7 @@
 #include "editor/unsaved_work.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -339,7 +340,7 @@ QByteArray VersionOneFile(const AppState& state) {
   QByteArray payload;
   QDataStream out(&payload, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_6_4);
-  out << state.CurrentPath << state.Caption
+  out << state.CurrentPath << Word(state.Caption)  // the caption as text, as then
       << QByteArray(reinterpret_cast<const char*>(state.CardImage.data()), kCardSize);
   for (const Picture& arrow : state.Arrows) out << PictureBytes(arrow);
   out << PictureBytes(state.Canvas) << PictureBytes(state.CanvasBaseline)
@@ -574,8 +575,8 @@ TEST_F(RecoveryTest, FileBytesRoundTripAndRefuseEveryCut) {
   const QDateTime when = QDateTime::fromString("2024-05-06T07:08:09Z", Qt::ISODate);
   const QByteArray bytes = RecoveryFileBytes(RecoveryPayload(*editor->state), when);
   RecoveredDocument doc;
-  QString reason;
-  ASSERT_TRUE(ReadRecoveryBytes(bytes, doc, reason)) << reason.toStdString();
+  Words reason;
+  ASSERT_TRUE(ReadRecoveryBytes(bytes, doc, reason)) << Word(reason).toStdString();
   EXPECT_EQ(when, doc.Written);
   EXPECT_TRUE(doc.Canvas == editor->state->Canvas);
   for (qsizetype cut = 0; cut < bytes.size(); cut += 997) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fixtures.h"
+#include "wording/wording.h"
 
 namespace zantle::testing {
 namespace {
@@ -25,9 +26,9 @@ TEST(ToolHelpText, TextsOfChosenButtonsAndNoneOutside) {
       {kToolSelect + 1, ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ToolHelpText(c.tool), QString::fromUtf8(c.text)) << "tool " << c.tool;
+    EXPECT_EQ(Word(ToolHelpText(c.tool)), QString::fromUtf8(c.text)) << "tool " << c.tool;
   }
-  for (int t = 0; t < kToolCount; ++t) EXPECT_FALSE(ToolHelpText(t).isEmpty()) << t;
+  for (int t = 0; t < kToolCount; ++t) EXPECT_FALSE(Word(ToolHelpText(t)).isEmpty()) << t;
 }
 
 // Over the canvas frame the help names the symmetry modes that are on; no other
@@ -45,8 +46,8 @@ TEST(HoverText, TheCanvasFrameNamesTheSymmetryModes) {
   };
   for (const auto& c : cases) {
     state->DrawSymmetry = c.symmetry;
-    EXPECT_EQ(HoverText(*state, HoverArea::Draw, 0), QString::fromUtf8(c.text));
-    EXPECT_EQ(HoverText(*state, HoverArea::ToolBox, 0),
+    EXPECT_EQ(Word(HoverText(*state, HoverArea::Draw, 0)), QString::fromUtf8(c.text));
+    EXPECT_EQ(Word(HoverText(*state, HoverArea::ToolBox, 0)),
               QStringLiteral("クリックでツールを選択できます。"));
   }
 }
@@ -77,7 +78,7 @@ TEST(HoverText, AreasFollowPensPointAndArmedMode) {
   for (const auto& c : cases) {
     state->GetMode = c.getMode;
     state->SetMode = c.setMode;
-    EXPECT_EQ(HoverText(*state, c.area, c.pointCode), QString::fromUtf8(c.text))
+    EXPECT_EQ(Word(HoverText(*state, c.area, c.pointCode)), QString::fromUtf8(c.text))
         << "area " << static_cast<int>(c.area);
   }
 }
@@ -94,7 +95,7 @@ TEST(PictureCommandHelpText, EachCommandNamesItsMenuItemAndWhatItMoves) {
       {PictureCommand::ExportImage, "画像として書き出す: ", "8つの矢印"},
   };
   for (const auto& c : cases) {
-    const QString text = PictureCommandHelpText(c.Command);
+    const QString text = Word(PictureCommandHelpText(c.Command));
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.Starts))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.Mentions))) << text.toStdString();
   }

@@ -67,9 +67,9 @@ bool SameDocument(const RecoveredDocument& a, const RecoveredDocument& b) {
 // The checks on one candidate file.
 void Check(const QByteArray& bytes) {
   static RecoveredDocument* const doc = new RecoveredDocument;
-  QString reason;
+  Words reason;
   if (!ReadRecoveryBytes(bytes, *doc, reason)) {
-    FUZZ_REQUIRE(!reason.isEmpty());
+    FUZZ_REQUIRE(!reason.IsEmpty());
     return;
   }
   FUZZ_REQUIRE(Intact(bytes));
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(WriteBytes(path, input.constData(), input.size()));
   RecoveredDocument fromFile;
   RecoveredDocument fromBytes;
-  QString reason;
+  Words reason;
   const bool read = ReadRecoveryFile(path, fromFile, reason);
   FUZZ_REQUIRE(read == ReadRecoveryBytes(input, fromBytes, reason));
   if (read) FUZZ_REQUIRE(SameDocument(fromFile, fromBytes));

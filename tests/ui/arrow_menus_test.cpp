@@ -16,6 +16,7 @@
 #include "ui/canvas_view_widget.h"
 #include "ui/picture_box.h"
 #include "ui/raster_images.h"
+#include "wording/wording.h"
 
 namespace zantle::testing {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(ArrowMenusTest, ItemsExplainThemselvesInTheStatusBar) {
   for (const auto& c : cases) {
     QAction* action = Action(c.action);
     action->showStatusText(window->menuBar());
-    EXPECT_EQ(Status(), ArrowSetCommandHelpText(c.command)) << c.action;
+    EXPECT_EQ(Status(), Word(ArrowSetCommandHelpText(c.command))) << c.action;
     const QString caption = action->text().section(QStringLiteral("(&"), 0, 0);
     EXPECT_TRUE(Status().startsWith(caption + QStringLiteral(": "))) << c.action;
   }

@@ -25,6 +25,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/picture_files.h"
 #include "ui/raster_images.h"
+#include "wording/wording.h"
 
 namespace zantle::testing {
 namespace {
@@ -478,11 +479,11 @@ TEST_F(PicturesTest, MenuItemsOfTheNewCommandsExplainThemselvesInTheStatusBar) {
   for (const auto& c : cases) {
     // What a menu does while the pointer rests on the item.
     Action(c.Action)->showStatusText(window->menuBar());
-    EXPECT_EQ(Status(), PictureCommandHelpText(c.Command)) << c.Action;
+    EXPECT_EQ(Status(), Word(PictureCommandHelpText(c.Command))) << c.Action;
   }
   // Items without a tip, and leaving the menu, leave the text as it is.
   Action("mnuEdit_Undo")->showStatusText(window->menuBar());
-  EXPECT_EQ(Status(), PictureCommandHelpText(PictureCommand::ExportImage));
+  EXPECT_EQ(Status(), Word(PictureCommandHelpText(PictureCommand::ExportImage)));
 }
 
 }  // namespace

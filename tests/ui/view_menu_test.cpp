@@ -33,6 +33,7 @@
 #include "ui/dialogs.h"
 #include "ui/editor_start.h"
 #include "ui/preview_window.h"
+#include "wording/wording.h"
 
 namespace zantle::testing {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(ViewMenuTest, AStrangeStoredScaleCountsAsTheDefault) {
 // is no regular file (a link to a device) is never read.
 TEST_F(ViewMenuTest, ASettingsFileThatCannotBeWrittenOrReadIsSaidOrPassedOver) {
   ASSERT_TRUE(QDir().mkpath(SettingsFile()));  // a folder where the file belongs
-  const QString failed = SettingsWriteFailureNote();
+  const QString failed = Word(SettingsWriteFailureNote());
   EXPECT_TRUE(failed.contains(QDir::toNativeSeparators(SettingsFile())));
   Action(QStringLiteral("mnuView_Scale200"))->trigger();
   EXPECT_EQ(Status(), failed);
