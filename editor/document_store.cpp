@@ -31,6 +31,9 @@ namespace zantle {
 namespace {
 
 const QString kTemplateName = QString::fromLatin1(kTemplateFileName);
+Words NewPaintCaption() {
+  return {EditorPhrase::NamedCaption, {EditorPhrase::NewPaintName}};
+}
 // A card that is never written back says so after its path.
 Words PathCaption(const QString& path, ContainerKind kind = ContainerKind::Raw) {
   return {FactsOf(kind).Writable ? EditorPhrase::NamedCaption : EditorPhrase::ReadOnlyCaption,
@@ -45,7 +48,7 @@ void ShowCaption(AppState& state, Shell& shell, const Words& text) {
 
 // The caption that names the document as it stands.
 Words DocumentCaption(const AppState& state) {
-  return state.CurrentPath.isEmpty() ? Words(EditorPhrase::NewPaintCaption)
+  return state.CurrentPath.isEmpty() ? NewPaintCaption()
                                      : PathCaption(state.CurrentPath, state.Container.Kind);
 }
 
@@ -377,7 +380,7 @@ bool NewPaint(AppState& state, Shell& shell) {
     return false;
   }
   state.CardImage = *card;
-  ShowCaption(state, shell, EditorPhrase::NewPaintCaption);
+  ShowCaption(state, shell, NewPaintCaption());
   state.Container = CardContainer{};
   DecodeArrows(state, 1);
   PresentArrows(state, shell);

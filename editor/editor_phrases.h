@@ -11,8 +11,7 @@ enum class EditorPhrase : int {
   Cancel,
   ReadErrorTitle,
   SaveErrorTitle,
-  NewPaintCaption,
-  NamedCaption,     // %1 the document's file or adapter
+  NamedCaption,     // %1 the document's file or adapter, or NewPaintName
   ReadOnlyCaption,  // %1 the file of a card that is never written back
   SaveChangesTitle,
   SaveChangesText,

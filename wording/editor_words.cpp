@@ -15,8 +15,6 @@ QString Pattern(EditorPhrase id) {
       return QStringLiteral("読み込みエラー");
     case EditorPhrase::SaveErrorTitle:
       return QStringLiteral("保存エラー");
-    case EditorPhrase::NewPaintCaption:
-      return QStringLiteral("Zantle - 新規ペイントデータ");
     case EditorPhrase::NamedCaption:
       return QStringLiteral("Zantle - %1");
     case EditorPhrase::ReadOnlyCaption:

@@ -373,6 +373,7 @@ TEST_F(RecoveryTest, AVersionOneFileSavesBesideAnotherProgram) {
   auto after = StartEditor();
   ASSERT_EQ(1u, after->shell.Questions.size());
   ASSERT_EQ(path, after->state->CurrentPath);
+  EXPECT_EQ("Zantle - " + path, after->shell.Caption);  // kept as the text it was
   ASSERT_EQ(SaveResult::Saved, SavePaint(*after->state, after->shell));
   CardBytes expected = theirs;
   EncodeArrows(arrows, 4, expected);
@@ -579,6 +580,8 @@ TEST_F(RecoveryTest, FileBytesRoundTripAndRefuseEveryCut) {
   ASSERT_TRUE(ReadRecoveryBytes(bytes, doc, reason)) << Word(reason).toStdString();
   EXPECT_EQ(when, doc.Written);
   EXPECT_TRUE(doc.Canvas == editor->state->Canvas);
+  EXPECT_EQ(editor->state->Caption, doc.Caption);  // the phrase and its values
+  EXPECT_EQ("Zantle - " + editor->state->CurrentPath, Word(doc.Caption));
   for (qsizetype cut = 0; cut < bytes.size(); cut += 997) {
     RecoveredDocument partial;
     EXPECT_FALSE(ReadRecoveryBytes(bytes.left(cut), partial, reason)) << cut;
