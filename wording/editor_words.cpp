@@ -8,7 +8,9 @@ QString Pattern(EditorPhrase id) {
     case EditorPhrase::Then:
       return QStringLiteral("%1%2");
     case EditorPhrase::TwoLines:
-      return QStringLiteral("%1\n%2");
+      return QStringLiteral(
+          "%1\n"
+          "%2");
     case EditorPhrase::Cancel:
       return QStringLiteral("キャンセル");
     case EditorPhrase::ReadErrorTitle:
@@ -27,24 +29,33 @@ QString Pattern(EditorPhrase id) {
       return QStringLiteral("描画の確認");
     case EditorPhrase::DiscardCanvasText:
       return QStringLiteral(
-          "描画ウインドウの絵は、まだどの矢印にもSETされていません。\n破棄して続けますか？");
+          "描画ウインドウの絵は、まだどの矢印にもSETされていません。\n"
+          "破棄して続けますか？");
     case EditorPhrase::DiscardAndGoOn:
       return QStringLiteral("破棄して続ける(&D)");
     case EditorPhrase::TemplateUnreadable:
-      return QStringLiteral("空のカードのひな形「%1」を読み込めませんでした。\n%2");
+      return QStringLiteral(
+          "空のカードのひな形「%1」を読み込めませんでした。\n"
+          "%2");
     case EditorPhrase::BlankCardUnreadable:
-      return QStringLiteral("空のカードイメージを読み込めませんでした。\n%1");
+      return QStringLiteral(
+          "空のカードイメージを読み込めませんでした。\n"
+          "%1");
     case EditorPhrase::SignedCardTitle:
       return QStringLiteral("PSP・Vita のカード");
     case EditorPhrase::SignedCardText:
       return QStringLiteral(
-          "PSP・Vita "
-          "のカードは本体の署名付きのため、書き換えると本体で使えなくなります。\n元のファイルはその"
-          "ままにして、別のファイルに保存します。");
+          "PSP・Vita のカードは本体の署名付きのため、"
+          "書き換えると本体で使えなくなります。\n"
+          "元のファイルはそのままにして、別のファイルに保存します。");
     case EditorPhrase::CannotRead:
-      return QStringLiteral("「%1」を読み込めませんでした。\n%2");
+      return QStringLiteral(
+          "「%1」を読み込めませんでした。\n"
+          "%2");
     case EditorPhrase::CannotSaveTo:
-      return QStringLiteral("「%1」に保存できませんでした。\n%2");
+      return QStringLiteral(
+          "「%1」に保存できませんでした。\n"
+          "%2");
     case EditorPhrase::SignedSourceKept:
       return QStringLiteral("元の PSP・Vita のカードは書き換えません。別の名前を付けてください。");
     case EditorPhrase::SignedFormatRefused:
@@ -54,13 +65,16 @@ QString Pattern(EditorPhrase id) {
     case EditorPhrase::NoPaintSaveInImage:
       return QStringLiteral("カードイメージにペイントデータがありません。");
     case EditorPhrase::NoPaintSaveNewPaint:
-      return QStringLiteral("ペイントデータが見つかりませんでした。\n新規にペイントを作成します。");
+      return QStringLiteral(
+          "ペイントデータが見つかりませんでした。\n"
+          "新規にペイントを作成します。");
     case EditorPhrase::ChangedCardTitle:
       return QStringLiteral("カードの変更");
     case EditorPhrase::ChangedCardText:
       return QStringLiteral(
-          "「%1」は、ほかのプログラムによって変更されています。\n%"
-          "2\n上書き保存すると、ほかのプログラムの変更は失われます。");
+          "「%1」は、ほかのプログラムによって変更されています。\n"
+          "%2\n"
+          "上書き保存すると、ほかのプログラムの変更は失われます。");
     case EditorPhrase::OverwriteSave:
       return QStringLiteral("上書き保存(&O)");
     case EditorPhrase::SaveUnderAnotherName:
@@ -69,18 +83,18 @@ QString Pattern(EditorPhrase id) {
       return QStringLiteral("ファイルの大きさ");
     case EditorPhrase::ShorteningText:
       return QStringLiteral(
-          "「%1」は %2 バイトのファイルで、\nカード 1 枚分（%3 "
-          "バイト）より長くなっています。\n上書き保存すると、カードの後ろの %4 "
-          "バイトは失われます。");
+          "「%1」は %2 バイトのファイルで、\n"
+          "カード 1 枚分（%3 バイト）より長くなっています。\n"
+          "上書き保存すると、カードの後ろの %4 バイトは失われます。");
     case EditorPhrase::SaveCardPartOnly:
       return QStringLiteral("カード部分だけを保存する(&T)");
     case EditorPhrase::SlotClashTitle:
       return QStringLiteral("矢印の変更");
     case EditorPhrase::SlotClashText:
       return QStringLiteral(
-          "「%1」の矢印%"
-          "2は、ほかのプログラムとこのエディターの両方で変更されています。\nどちらの絵をカードに残"
-          "しますか？");
+          "「%1」の矢印%2は、ほかのプログラムとこのエディターの両方で変更されています。"
+          "\n"
+          "どちらの絵をカードに残しますか？");
     case EditorPhrase::WriteEditorPicture:
       return QStringLiteral("エディターの絵を書き込む(&E)");
     case EditorPhrase::KeepCardPicture:
@@ -90,9 +104,8 @@ QString Pattern(EditorPhrase id) {
           "ブロック %1 にペイントデータを追加しました（保存するとカードに書き込まれます）。");
     case EditorPhrase::SignedCardReadOnly:
       return QStringLiteral(
-          "PSP・Vita "
-          "のカードは読み取り専用です。保存は生のカードイメージ（."
-          "mcd）として別のファイルに行います。");
+          "PSP・Vita のカードは読み取り専用です。保存は生のカードイメージ（.mcd）"
+          "として別のファイルに行います。");
     case EditorPhrase::SavedIntoBlock:
       return QStringLiteral("「%1」のブロック %2 にペイントデータを保存しました。");
     case EditorPhrase::SavedMerged:
@@ -113,9 +126,9 @@ QString Pattern(EditorPhrase id) {
       return QStringLiteral("%1 に保存できませんでした。");
     case EditorPhrase::AdapterCardChanged:
       return QStringLiteral(
-          "%1 "
-          "のカードは、読み込んだ後に変更されています。\nペイントデータの場所かディレクトリが変わっ"
-          "ています。\n上書き保存すると、その変更は失われます。");
+          "%1 のカードは、読み込んだ後に変更されています。\n"
+          "ペイントデータの場所かディレクトリが変わっています。\n"
+          "上書き保存すると、その変更は失われます。");
     case EditorPhrase::WritingCard:
       return QStringLiteral("カードに書き込んでいます (%1)…");
     case EditorPhrase::WriteStopped:
@@ -141,39 +154,46 @@ QString Pattern(EditorPhrase id) {
     case EditorPhrase::DeletedSaveNamed:
       return QStringLiteral("削除済みのセーブ「%1」（ブロック %2）");
     case EditorPhrase::NoPaintSaveIn:
-      return QStringLiteral("「%1」にはペイントデータがありません。\n%2");
+      return QStringLiteral(
+          "「%1」にはペイントデータがありません。\n"
+          "%2");
     case EditorPhrase::AddToCard:
       return QStringLiteral("カードに追加する(&A)");
     case EditorPhrase::OpenAsNewPaint:
       return QStringLiteral("新規ペイントとして開く(&N)");
     case EditorPhrase::FreeBlockOffer:
       return QStringLiteral(
-          "空きブロック %1 "
-          "に新しいペイントデータを追加できます。カードのほかのセーブはそのまま残ります。\nファイル"
-          "は保存するまで変わりません。");
+          "空きブロック %1 に新しいペイントデータを追加できます。"
+          "カードのほかのセーブはそのまま残ります。\n"
+          "ファイルは保存するまで変わりません。");
     case EditorPhrase::DeletedBlockOffer:
       return QStringLiteral(
-          "空きブロックがありません。追加すると%1を上書きし、そのセーブは復元できなくなります。");
+          "空きブロックがありません。追加すると%1を上書きし、"
+          "そのセーブは復元できなくなります。");
     case EditorPhrase::OverwriteAndAdd:
       return QStringLiteral("上書きして追加する(&A)");
     case EditorPhrase::NoBlockToAdd:
       return QStringLiteral(
-          "空きブロックがないため、追加できません（%1 ブロックを次のセーブが使っています）。\n%2");
+          "空きブロックがないため、"
+          "追加できません（%1 ブロックを次のセーブが使っています）。\n"
+          "%2");
     case EditorPhrase::NoBlockForSaving:
       return QStringLiteral(
-          "「%1」には空きブロックがないため、ペイントデータを追加できません（%2 "
-          "ブロックを次のセーブが使っています）。\n%3");
+          "「%1」には空きブロックがないため、"
+          "ペイントデータを追加できません（%2 ブロックを次のセーブが使っています）。\n"
+          "%3");
     case EditorPhrase::DeletedBlockForSaving:
       return QStringLiteral(
-          "「%1」には空きブロックがありません。\n追加すると%"
-          "2を上書きし、そのセーブは復元できなくなります。");
+          "「%1」には空きブロックがありません。\n"
+          "追加すると%2を上書きし、そのセーブは復元できなくなります。");
     case EditorPhrase::CardOfSavesTitle:
       return QStringLiteral("カードの上書き確認");
     case EditorPhrase::CardOfSavesText:
       return QStringLiteral(
-          "「%1」はメモリーカードで、次のセーブが入っています。\n%"
-          "2\n上書きすると、これらのセーブはすべて失われます。カードに追加すれば、どのセーブも残り"
-          "ます。");
+          "「%1」はメモリーカードで、次のセーブが入っています。\n"
+          "%2\n"
+          "上書きすると、これらのセーブはすべて失われます。カードに追加すれば、"
+          "どのセーブも残ります。");
     case EditorPhrase::AddToThatCard:
       return QStringLiteral("そのカードに追加する(&A)");
     case EditorPhrase::OverwriteCard:
@@ -225,9 +245,9 @@ QString Pattern(EditorPhrase id) {
       return QStringLiteral("ヘルプファイル %1 を読み込めません。");
     case EditorPhrase::ExportWouldReplace:
       return QStringLiteral(
-          "%1 は %2 "
-          "画像ではないので、上書きしません（カードファイルなどを守るためです）。別の名前を指定して"
-          "ください。");
+          "%1 は %2 画像ではないので、"
+          "上書きしません（カードファイルなどを守るためです）。"
+          "別の名前を指定してください。");
     case EditorPhrase::PictureFileTooLarge:
       return QStringLiteral("画像ファイルが大きすぎます（16 MB まで）。");
     case EditorPhrase::LeftButton:
@@ -264,7 +284,8 @@ QString Pattern(EditorPhrase id) {
       return QStringLiteral("復元確認");
     case EditorPhrase::RecoveryQuestionText:
       return QStringLiteral(
-          "「%1」の保存されていない作業が残っています（%2）。\n作業を復元しますか？");
+          "「%1」の保存されていない作業が残っています（%2）。\n"
+          "作業を復元しますか？");
     case EditorPhrase::Restored:
       return QStringLiteral("保存されていなかった作業を復元しました（%1 の状態）。");
     case EditorPhrase::WindowScaleNote:
@@ -288,14 +309,16 @@ QString Pattern(EditorPhrase id) {
       return QStringLiteral("矩形: 始点・終点をドラッグで指定し、矩形を描画します。");
     case EditorPhrase::FilledRectangleHelp:
       return QStringLiteral(
-          "矩形(塗りつぶし): 始点・終点をドラッグで指定し、中の塗りつぶされた矩形を描画します。");
+          "矩形(塗りつぶし): 始点・終点をドラッグで指定し、"
+          "中の塗りつぶされた矩形を描画します。");
     case EditorPhrase::GetHelp:
       return QStringLiteral("GET: クリックで矢印一覧から描画ウインドウにデータを複写します。");
     case EditorPhrase::CircleHelp:
       return QStringLiteral("円: 中心と半径をドラッグで指定し、円を描きます。");
     case EditorPhrase::FilledCircleHelp:
       return QStringLiteral(
-          "円(塗りつぶし): 中心と半径をドラッグで指定し、中の塗りつぶされた円を描きます。");
+          "円(塗りつぶし): 中心と半径をドラッグで指定し、"
+          "中の塗りつぶされた円を描きます。");
     case EditorPhrase::SetHelp:
       return QStringLiteral("SET: クリックで描画ウインドウから矢印一覧にデータを複写します。");
     case EditorPhrase::FillHelp:
@@ -315,18 +338,18 @@ QString Pattern(EditorPhrase id) {
           "コピー: 選択範囲（なければキャンバス）を画像としてクリップボードに入れます。");
     case EditorPhrase::PasteHelp:
       return QStringLiteral(
-          "貼り付け: "
-          "クリップボードの画像を、近いエディタの色にしてキャンバスに取り込みます。小さい画像はマウ"
-          "スの位置に浮かせて置き、動かしてから確定できます。");
+          "貼り付け: クリップボードの画像を、"
+          "近いエディタの色にしてキャンバスに取り込みます。"
+          "小さい画像はマウスの位置に浮かせて置き、動かしてから確定できます。");
     case EditorPhrase::ImportImageHelp:
       return QStringLiteral("画像を読み込む: PNG・GIF・BMP の画像をキャンバスに取り込みます。");
     case EditorPhrase::ExportImageHelp:
       return QStringLiteral("画像として書き出す: キャンバスか8つの矢印を PNG に書き出します。");
     case EditorPhrase::SelectHelp:
       return QStringLiteral(
-          "範囲選択: "
-          "ドラッグで四角い範囲を選び、中をドラッグするか矢印キーで動かします。Enterキーで確定、Esc"
-          "キーで取り消します。");
+          "範囲選択: ドラッグで四角い範囲を選び、"
+          "中をドラッグするか矢印キーで動かします。Enterキーで確定、"
+          "Escキーで取り消します。");
     case EditorPhrase::DeleteSelectionHelp:
       return QStringLiteral("選択範囲を消去: 選択範囲を透明色にします。");
     case EditorPhrase::MirrorLeftRightHelp:
@@ -335,30 +358,31 @@ QString Pattern(EditorPhrase id) {
       return QStringLiteral("上下対称に描く: 中央の横線で折り返した位置にも描きます。");
     case EditorPhrase::FourDirectionsHelp:
       return QStringLiteral(
-          "4方向を作成: "
-          "キャンバスの絵の向きを選んで回転させ、同じプレイヤーの4つの矢印に書き込みます。");
+          "4方向を作成: キャンバスの絵の向きを選んで回転させ、"
+          "同じプレイヤーの4つの矢印に書き込みます。");
     case EditorPhrase::Copy1PTo2PHelp:
       return QStringLiteral("1Pの矢印を2Pにコピー: 1Pの4つの矢印を2Pの同じ向きに書き込みます。");
     case EditorPhrase::Copy2PTo1PHelp:
       return QStringLiteral("2Pの矢印を1Pにコピー: 2Pの4つの矢印を1Pの同じ向きに書き込みます。");
     case EditorPhrase::RevertSelectedHelp:
       return QStringLiteral(
-          "選択中の矢印をカードの内容に戻す: "
-          "印の付いた矢印を、最後に読み込んだか保存したときの絵に戻します。");
+          "選択中の矢印をカードの内容に戻す: 印の付いた矢印を、"
+          "最後に読み込んだか保存したときの絵に戻します。");
     case EditorPhrase::RevertAllHelp:
       return QStringLiteral(
-          "すべての矢印をカードの内容に戻す: "
-          "8つの矢印を、最後に読み込んだか保存したときの絵に戻します。");
+          "すべての矢印をカードの内容に戻す: 8つの矢印を、"
+          "最後に読み込んだか保存したときの絵に戻します。");
     case EditorPhrase::LiveViewHelp:
       return QStringLiteral(
-          "キャンバスをゲームと同じ動きで表示する小さなウインドウを開きます。描くとすぐに反映されま"
-          "す。");
+          "キャンバスをゲームと同じ動きで表示する小さなウインドウを開きます。"
+          "描くとすぐに反映されます。");
     case EditorPhrase::GameColoursHelp:
       return QStringLiteral(
           "キャンバスとパレットを、ゲームでの色（点滅と流れる虹色）で表示します。");
     case EditorPhrase::RainbowBrushHelp:
       return QStringLiteral(
-          "自由描画と直線で、描いた順に虹色を並べます（左ボタンは5→13、右ボタンは13→5）。");
+          "自由描画と直線で、描いた順に虹色を並べます（左ボタンは5→13、右ボタンは13→5）"
+          "。");
     case EditorPhrase::ExportAnimationHelp:
       return QStringLiteral("8つの矢印のプレビューをアニメーションGIFとして書き出します。");
     case EditorPhrase::RainbowSwatchHelp:
