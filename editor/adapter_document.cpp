@@ -12,6 +12,7 @@
 #include "core/card_directory.h"
 #include "core/card_file.h"
 #include "core/card_image.h"
+#include "editor/captions.h"
 #include "editor/card_additions.h"
 #include "editor/commands.h"
 #include "editor/editor_phrases.h"
@@ -126,7 +127,7 @@ bool OpenFromAdapter(AppState& state, Shell& shell, const QString& device) {
   state.AddedSaveBlock = added;
   state.AddedSaveFormerState = formerState;
   if (added != 0) state.Dirty = true;
-  state.Caption = Words(EditorPhrase::NamedCaption, {state.AdapterName});
+  state.Caption = NamedCaption(state.AdapterName);
   shell.SetCaption(state.Caption);
   Words status(EditorPhrase::ReadFromAdapter, {state.AdapterName});
   if (added != 0) {
@@ -220,7 +221,7 @@ SaveResult SaveToAdapter(AppState& state, Shell& shell) {
   state.Dirty = false;
   if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
   DrawSlotMarks(state, shell);
-  state.Caption = Words(EditorPhrase::NamedCaption, {state.AdapterName});
+  state.Caption = NamedCaption(state.AdapterName);
   shell.SetCaption(state.Caption);
   shell.ShowStatus({EditorPhrase::Then,
                     {merged ? Words(EditorPhrase::OnlyArrowsWritten) : Words(),

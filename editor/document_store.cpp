@@ -19,6 +19,7 @@
 #include "core/file_access.h"
 #include "core/native_path.h"
 #include "editor/adapter_document.h"
+#include "editor/captions.h"
 #include "editor/card_additions.h"
 #include "editor/card_on_disk.h"
 #include "editor/commands.h"
@@ -31,13 +32,9 @@ namespace zantle {
 namespace {
 
 const QString kTemplateName = QString::fromLatin1(kTemplateFileName);
-Words NewPaintCaption() {
-  return {EditorPhrase::NamedCaption, {EditorPhrase::NewPaintName}};
-}
 // A card that is never written back says so after its path.
 Words PathCaption(const QString& path, ContainerKind kind = ContainerKind::Raw) {
-  return {FactsOf(kind).Writable ? EditorPhrase::NamedCaption : EditorPhrase::ReadOnlyCaption,
-          {path}};
+  return NamedCaption(path, !FactsOf(kind).Writable);
 }
 
 // Sets the main window's caption and remembers it in the state.

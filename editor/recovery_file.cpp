@@ -15,6 +15,7 @@
 #include "core/card_container.h"
 #include "core/card_file.h"
 #include "core/file_access.h"
+#include "editor/captions.h"
 #include "editor/editor_phrases.h"
 
 namespace zantle {
@@ -25,10 +26,10 @@ namespace {
 constexpr char kMagic[] = "ZANTLE RECOVERY\n";
 constexpr int kMagicSize = sizeof(kMagic) - 1;
 // Version 2 adds the card's container and the file the save dialog proposes,
-// version 3 that file's size; version 4 keeps the caption as its phrase and values
+// version 3 that file's size; version 4 keeps the caption as its kind and name
 // rather than as text. Files of versions 1 (raw cards only) to 3 are still read.
 constexpr quint32 kVersion = 4;
-constexpr quint32 kFirstWordedCaption = 4;
+constexpr quint32 kFirstCaptionKind = 4;
 constexpr quint32 kFirstVersion = 1;
 constexpr auto kHash = QCryptographicHash::Sha256;
 constexpr int kHashSize = 32;
@@ -49,34 +50,51 @@ QString BaseOf(const QString& file) {
   return file.left(file.size() - kRecoverySuffix.size());
 }
 
-// A caption as its phrase and values: the book, the id, the text and the
-// arguments, each in turn. Captions nest one level deep; a file is refused beyond
-// kMostNesting levels or kMostArgs arguments.
-constexpr int kMostNesting = 4;
-constexpr quint32 kMostArgs = 9;
+// How a recovery file keeps the caption: its kind and the name it shows, in
+// numbers of their own, so that a file keeps its meaning whatever phrases a later
+// version adds. A caption of version 1-3 files is the text the window showed.
+enum class CaptionKind : quint8 {
+  Text,      // shown as it stands
+  NewPaint,  // the new paint's
+  Named,     // a file's or an adapter's name
+  ReadOnly,  // the name of a card that is never written back
+};
 
-// NOLINTBEGIN(misc-no-recursion)
-void WriteWords(QDataStream& out, const Words& words) {
-  out << quint8(words.Book) << qint32(words.Id) << words.Text << quint32(words.Args.size());
-  for (const Words& arg : words.Args) WriteWords(out, arg);
-}
-
-bool ReadWords(QDataStream& in, Words& words, int depth = 0) {
-  quint8 book = 0;
-  qint32 id = 0;
-  quint32 args = 0;
-  in >> book >> id >> words.Text >> args;
-  if (in.status() != QDataStream::Ok || book > quint8(PhraseBook::Editor) || args > kMostArgs ||
-      (args != 0 && depth >= kMostNesting)) {
-    return false;
+void WriteCaption(QDataStream& out, const Words& caption) {
+  const bool named = caption.Is(EditorPhrase::NamedCaption) && !caption.Args.empty();
+  CaptionKind kind = CaptionKind::Text;
+  QString value = caption.Text;
+  if (named && caption.Args.front().Is(EditorPhrase::NewPaintName)) {
+    kind = CaptionKind::NewPaint;
+    value.clear();
+  } else if (named || (caption.Is(EditorPhrase::ReadOnlyCaption) && !caption.Args.empty())) {
+    kind = named ? CaptionKind::Named : CaptionKind::ReadOnly;
+    value = caption.Args.front().Text;
   }
-  words.Book = PhraseBook(book);
-  words.Id = id;
-  words.Args.assign(args, Words());
-  return std::all_of(words.Args.begin(), words.Args.end(),
-                     [&](Words& arg) { return ReadWords(in, arg, depth + 1); });
+  out << quint8(kind) << value;
 }
-// NOLINTEND(misc-no-recursion)
+
+// False for a kind this program does not know.
+bool ReadCaption(QDataStream& in, Words& caption) {
+  quint8 kind = 0;
+  QString value;
+  in >> kind >> value;
+  switch (CaptionKind(kind)) {
+    case CaptionKind::Text:
+      caption = value;
+      return true;
+    case CaptionKind::NewPaint:
+      caption = NewPaintCaption();
+      return true;
+    case CaptionKind::Named:
+      caption = NamedCaption(value);
+      return true;
+    case CaptionKind::ReadOnly:
+      caption = NamedCaption(value, /*readOnly=*/true);
+      return true;
+  }
+  return false;
+}
 
 std::unique_ptr<QLockFile> MakeLock(const QString& path) {
   auto lock = std::make_unique<QLockFile>(path);
@@ -93,7 +111,7 @@ QByteArray RecoveryPayload(const AppState& state) {
   QDataStream out(&payload, QIODevice::WriteOnly);
   out.setVersion(kStreamVersion);
   out << state.CurrentPath;
-  WriteWords(out, state.Caption);
+  WriteCaption(out, state.Caption);
   out << QByteArray(reinterpret_cast<const char*>(state.CardImage.data()), kCardSize);
   for (const Picture& arrow : state.Arrows) out << PictureBytes(arrow);
   out << PictureBytes(state.Canvas) << PictureBytes(state.CanvasBaseline)
@@ -149,8 +167,8 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, Words& r
   qint32 currentArrow = -1;
   in >> doc.CurrentPath;
   bool captionRead = true;
-  if (version >= kFirstWordedCaption) {
-    captionRead = ReadWords(in, doc.Caption);
+  if (version >= kFirstCaptionKind) {
+    captionRead = ReadCaption(in, doc.Caption);
   } else {
     QString caption;  // the text the window showed
     in >> caption;

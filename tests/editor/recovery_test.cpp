@@ -21,6 +21,7 @@
 #include "canvas/picture_paste.h"
 #include "core/card_container.h"
 #include "core/card_image.h"
+#include "editor/captions.h"
 #include "editor/commands.h"
 #include "editor/document_store.h"
 #include "editor/recovery_file.h"
@@ -586,6 +587,24 @@ TEST_F(RecoveryTest, FileBytesRoundTripAndRefuseEveryCut) {
     RecoveredDocument partial;
     EXPECT_FALSE(ReadRecoveryBytes(bytes.left(cut), partial, reason)) << cut;
   }
+}
+
+// Each kind of caption comes back as the same phrase: the window words it anew.
+TEST_F(RecoveryTest, EveryKindOfCaptionComesBack) {
+  auto editor = StartEditor(WriteCard("a.ps", MakeCard(2, 5)));
+  const Words captions[] = {NewPaintCaption(), NamedCaption(QStringLiteral("/cards/a.ps")),
+                            NamedCaption(QStringLiteral("/cards/b.vmp"), /*readOnly=*/true),
+                            Words(QStringLiteral("Zantle - 「%1」"))};
+  for (const Words& caption : captions) {
+    editor->state->Caption = caption;
+    RecoveredDocument doc;
+    Words reason;
+    ASSERT_TRUE(
+        ReadRecoveryBytes(RecoveryFileBytes(RecoveryPayload(*editor->state), {}), doc, reason))
+        << Word(reason).toStdString();
+    EXPECT_EQ(caption, doc.Caption) << Word(caption).toStdString();
+  }
+  EXPECT_EQ(QStringLiteral("Zantle - /cards/b.vmp（読み取り専用）"), Word(captions[2]));
 }
 
 TEST_F(RecoveryTest, TheFolderFollowsXdgStateHome) {
