@@ -29,6 +29,23 @@ wait_file_changed() {  # $1 file, $2 the content it had
   return 1
 }
 
+# Waits up to 5 s until the editor ($app_pid) shows at least $1 windows (an open
+# menu is one); wait_windows_at_most until it shows at most $1.
+wait_windows() {
+  for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_windows_at_most() {
+  for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -le "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 wait_gone() {  # $1: a window name; fails when it is still shown after 5 s
   for _ in $(seq 50); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
