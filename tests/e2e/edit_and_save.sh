@@ -80,11 +80,8 @@ prompt=$(find_window 10 '保存確認') || fail "Ctrl+X with unsaved changes sho
 log "prompt $prompt shown"
 focus "$prompt"
 xdotool key Escape; pause
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 && fail "Esc did not close the prompt"
+wait_gone '保存確認' || fail "Esc did not close the prompt"
+# Nothing may follow the answer: time for a wrong end or write to show.
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
 xdotool search --onlyvisible --name '^Zantle - ' >/dev/null || fail "the main window is gone after Cancel"
@@ -140,6 +137,7 @@ box=$(find_window 10 'カードの変更') || fail "Ctrl+S over a moved paint sa
 focus "$box"
 xdotool key Return; pause                     # Cancel: the default answer
 wait_gone 'カードの変更' || fail "Enter did not close the changed-card question"
+# Nothing may follow the answer: time for a wrong end or write to show.
 sleep 0.5
 cmp -s "$work/card.PS" "$work/moved.PS" || fail "Cancel wrote the card"
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
@@ -173,6 +171,7 @@ log "canvas question $question shown"
 focus "$question"
 xdotool key Return; pause                     # cancel: the default answer
 wait_gone '描画の確認' || fail "Enter did not close the canvas question"
+# Nothing may follow the answer: time for a wrong end or write to show.
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on the canvas question's cancel"
 xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 && fail "cancel went on to the save prompt"

@@ -42,7 +42,7 @@ set_into() { click $(tool 48 184); click $(thumb "$1"); }  # SET the canvas into
 save_and_expect() {  # $1: the card before the save, $2: the card expected after it
   key ctrl+s
   wait_file_changed "$work/card.PS" "$1" || cmp -s "$1" "$2" || fail "Ctrl+S wrote nothing"
-  sleep 0.3
+  wait_until 5 same "$work/card.PS" "$2"
   if ! cmp -s "$work/card.PS" "$2"; then
     cmp -l "$work/card.PS" "$2" | head -20 >&2
     fail "the saved card is not the expected one"
@@ -75,6 +75,7 @@ box=$(find_window 10 '矢印の変更') || fail "Ctrl+S over a slot changed on b
 focus "$box"
 xdotool key k; pause                          # カードの絵を残す(&K)
 wait_gone '矢印の変更' || fail "K did not close the question"
+# Nothing may follow the answer: time for a wrong end or write to show.
 sleep 0.5
 cmp -s "$work/card.PS" "$work/game3.PS" || fail "K did not keep the game's slot 3"
 log "a slot changed on both sides was asked about; K kept the game's picture"

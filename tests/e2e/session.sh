@@ -16,6 +16,19 @@ fail() {
   exit 1
 }
 
+# Runs "${@:2}" every tenth of a second until it succeeds, for at most $1 seconds
+# (whole); returns its last status. Every wait of the scripts is one of these: they
+# wait for what they expect next, never a fixed time.
+wait_until() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
 # Skips the test (exit 77) unless every named program is installed.
 need_tools() {
   local tool

@@ -21,47 +21,30 @@ thumb() { echo $((1 + 8 + 40 * $1 + 16)) $((368 + 16 + 16)); }  # centre of picA
 cell() { echo $((1 + 19 + 9 * $1 + 4)) $((0 + 16 + 9 * $2 + 4)); }  # centre of a canvas cell
 tool() { echo $((336 + $1 + 16)) $(($2 + 16)); }  # centre of the button at (x, y) in fraToolBox
 
-wait_file_changed() {  # $1 file, $2 the content it had
-  for _ in $(seq 100); do
-    cmp -s "$1" "$2" || return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Conditions for wait_until.
+differs() { ! cmp -s "$1" "$2"; }
+same() { cmp -s "$1" "$2"; }
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+not_shown() { ! shown "$1"; }
+# The number of windows the editor ($app_pid) shows; an open menu is one.
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_at_least() { [ "$(shown_windows)" -ge "$1" ]; }
+windows_at_most() { [ "$(shown_windows)" -le "$1" ]; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
 
-# Waits up to 5 s until the editor ($app_pid) shows at least $1 windows (an open
-# menu is one); wait_windows_at_most until it shows at most $1.
-wait_windows() {
-  for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_windows_at_most() {
-  for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -le "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-wait_gone() {  # $1: a window name; fails when it is still shown after 5 s
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Succeeds once the file $1 differs from $2 (within 10 s).
+wait_file_changed() { wait_until 10 differs "$1" "$2"; }
+# Waits up to 5 s until the editor shows at least $1 windows; wait_windows_at_most
+# until it shows at most $1.
+wait_windows() { wait_until 5 windows_at_least "$1"; }
+wait_windows_at_most() { wait_until 5 windows_at_most "$1"; }
+# Fails when a window named $1 is still shown after 5 s.
+wait_gone() { wait_until 5 not_shown "$1"; }
 
 # Waits up to 10 s for the editor ($app_pid) to end; fails with "$1" when it does
 # not, or when it ended with a status other than 0.
 wait_editor_ended() {
-  for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "$1"
+  wait_until 10 ended "$app_pid" || fail "$1"
   local status=0
   wait "$app_pid" || status=$?
   app_pid=
@@ -74,7 +57,7 @@ answer() {
   box=$(find_window 20 "$1") || fail "no \"$1\" box"
   focus "$box"
   xdotool key "$2"
-  sleep 0.3
+  wait_gone "$1" || fail "\"$2\" did not close the \"$1\" box"
 }
 
 # Another program writes the card as emulators do: a new file renamed over it.

@@ -66,6 +66,14 @@ check() {
   fi
 }
 
+# Conditions for choose: the main window is $1 px wide (sets win, X, Y, WIDTH and
+# HEIGHT); its bottom-right corner is the colour $1.
+main_window_wide() {
+  win=$(find_window 1 '^Zantle - ') && eval "$(xdotool getwindowgeometry --shell "$win")" &&
+    [ "$WIDTH" -eq "$1" ]
+}
+corner_is() { [ "$(pixel $((X + WIDTH - 2)) $((Y + HEIGHT - 2)))" = "$1" ]; }
+
 # Chooses $1 % in the menu "表示(&V)" > "ウインドウの大きさ(&W)" of the running
 # editor, whose main window must then be $2 px wide with a $3 px high client area at
 # once, painted to its bottom-right corner in the colour $4, and the choice kept.
@@ -80,20 +88,13 @@ choose() {
   wait_windows 3 || fail "the window scale menu did not open"
   xdotool key "$key"
   # The main window is made anew at the new scale: a new window id.
-  for _ in $(seq 50); do
-    win=$(find_window 1 '^Zantle - ') && eval "$(xdotool getwindowgeometry --shell "$win")" &&
-      [ "$WIDTH" -eq "$width" ] && break
-    sleep 0.1
-  done
+  wait_until 5 main_window_wide "$width"
   check_size "$width" "$client"
   log "chose $percent % in the menu: ${WIDTH}x${HEIGHT}"
   wait_windows_at_most 1 || fail "a menu is still shown"
+  wait_until 5 corner_is "$corner"
   local got
-  for _ in $(seq 50); do
-    got=$(pixel $((X + WIDTH - 2)) $((Y + HEIGHT - 2)))
-    [ "$got" = "$corner" ] && break
-    sleep 0.1
-  done
+  got=$(pixel $((X + WIDTH - 2)) $((Y + HEIGHT - 2)))
   [ "$got" = "$corner" ] || fail "the window's bottom-right corner is #$got, not #$corner"
   grep -q "windowScale=$percent" "$XDG_CONFIG_HOME/zantle/zantle.conf" ||
     fail "the choice of $percent % was not kept"
