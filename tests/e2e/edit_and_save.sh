@@ -81,8 +81,7 @@ log "prompt $prompt shown"
 focus "$prompt"
 xdotool key Escape; pause
 wait_gone '保存確認' || fail "Esc did not close the prompt"
-# Nothing may follow the answer: time for a wrong end or write to show.
-sleep 0.5
+editor_settled || fail "the editor no longer answers after Cancel"
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
 xdotool search --onlyvisible --name '^Zantle - ' >/dev/null || fail "the main window is gone after Cancel"
 log "Cancel kept the editor running"
@@ -101,8 +100,12 @@ ls "$recovery"/*.recovery >/dev/null 2>&1 && fail "a recovery file outlived the 
 start_editor
 win=$(find_window 30 '^Zantle - ') || fail "the main window did not show again"
 edit_into 6
-sleep 2  # the recovery file follows the last change within a second
-ls "$recovery"/*.recovery >/dev/null 2>&1 || fail "no recovery file was written for the unsaved SET"
+# The recovery file follows the last change within a second: one written after
+# the editor has handled the whole edit holds it.
+editor_settled || fail "the editor no longer answers after the edit"
+touch "$work/edited"
+recovery_written() { [ -n "$(find "$recovery" -name '*.recovery' -newer "$work/edited")" ]; }
+wait_until 5 recovery_written || fail "no recovery file was written for the unsaved SET"
 kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null
 app_pid=
@@ -137,8 +140,7 @@ box=$(find_window 10 'カードの変更') || fail "Ctrl+S over a moved paint sa
 focus "$box"
 xdotool key Return; pause                     # Cancel: the default answer
 wait_gone 'カードの変更' || fail "Enter did not close the changed-card question"
-# Nothing may follow the answer: time for a wrong end or write to show.
-sleep 0.5
+editor_settled || fail "the editor no longer answers after Cancel"
 cmp -s "$work/card.PS" "$work/moved.PS" || fail "Cancel wrote the card"
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
 log "the moved paint save was asked about; Cancel wrote nothing"
@@ -171,8 +173,7 @@ log "canvas question $question shown"
 focus "$question"
 xdotool key Return; pause                     # cancel: the default answer
 wait_gone '描画の確認' || fail "Enter did not close the canvas question"
-# Nothing may follow the answer: time for a wrong end or write to show.
-sleep 0.5
+editor_settled || fail "the editor no longer answers after the canvas question's cancel"
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on the canvas question's cancel"
 xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 && fail "cancel went on to the save prompt"
 log "the canvas question's cancel kept the editor running"

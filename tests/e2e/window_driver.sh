@@ -41,6 +41,14 @@ wait_windows_at_most() { wait_until 5 windows_at_most "$1"; }
 # Fails when a window named $1 is still shown after 5 s.
 wait_gone() { wait_until 5 not_shown "$1"; }
 
+# Waits until the editor has handled all it was sent before: it shows its Help
+# menu for Alt+H (two Escs close it and leave the menu bar). False when that menu
+# does not come and go within 5 s each, or the main window is gone.
+editor_settled() {
+  focus "$win" && xdotool key alt+h && wait_windows 2 && xdotool key Escape Escape &&
+    wait_windows_at_most 1
+}
+
 # Waits up to 10 s for the editor ($app_pid) to end; fails with "$1" when it does
 # not, or when it ended with a status other than 0.
 wait_editor_ended() {
