@@ -85,7 +85,7 @@ game_paints 3 "$work/game3.PS"
 key ctrl+s
 box=$(find_window 10 '矢印の変更') || fail "Ctrl+S over a slot changed on both sides asked nothing"
 focus "$box"
-xdotool key k; pause                          # カードの絵を残す(&K)
+xdotool key k                                 # カードの絵を残す(&K)
 wait_gone '矢印の変更' || fail "K did not close the question"
 editor_settled || fail "the editor no longer answers after K"
 cmp -s "$work/card.PS" "$work/game3.PS" || fail "K did not keep the game's slot 3"

@@ -54,11 +54,8 @@ start_session() {
   # Xvfb picks a free display number and writes it once it is ready.
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  xvfb_settled() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+  wait_until 10 xvfb_settled
   if [ ! -s "$work/display" ]; then
     echo "e2e: SKIPPED: no X server could be started:"
     cat "$work/xvfb.log"

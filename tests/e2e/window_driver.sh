@@ -11,12 +11,11 @@ find_window() {
 }
 
 # Client coordinates (the menu bar above them) to pointer moves and clicks.
-pause() { sleep 0.15; }
-move() { xdotool mousemove --window "$win" "$1" $(($2 + menu)); pause; }
-click() { move "$1" "$2"; xdotool click 1; pause; }
-double_click() { move "$1" "$2"; xdotool click --repeat 2 --delay 60 1; pause; }
+move() { xdotool mousemove --window "$win" "$1" $(($2 + menu)); }
+click() { move "$1" "$2"; xdotool click 1; }
+double_click() { move "$1" "$2"; xdotool click --repeat 2 --delay 60 1; }
 focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null; }
-key() { focus "$win"; xdotool key "$1"; pause; }
+key() { focus "$win"; xdotool key "$1"; }
 thumb() { echo $((1 + 8 + 40 * $1 + 16)) $((368 + 16 + 16)); }  # centre of picArrow(n)
 cell() { echo $((1 + 19 + 9 * $1 + 4)) $((0 + 16 + 9 * $2 + 4)); }  # centre of a canvas cell
 tool() { echo $((336 + $1 + 16)) $(($2 + 16)); }  # centre of the button at (x, y) in fraToolBox
