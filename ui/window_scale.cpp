@@ -89,18 +89,22 @@ void RestoreOuterWindowScale() {
 }
 
 void ShowWindowsAtScale(int percent) {
-  const qreal factor = EnvironmentScale() * percent / 100.0;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) return;
+  const qreal before = QHighDpiScaling::factor(primary);
+  g_passedOn = qInstallMessageHandler(PassOverScaleWarning);
+  QHighDpiScaling::setGlobalFactor(EnvironmentScale() * percent / 100.0);
+  qInstallMessageHandler(g_passedOn);
+  // The scale the windows already have: nothing to make anew.
+  if (qFuzzyCompare(QHighDpiScaling::factor(primary), before)) return;
+
+  // Places are kept in the scaled screen's pixels, which the change leaves alone.
   QWidget* focus = QApplication::focusWidget();
   QWidget* active = QApplication::activeWindow();
   std::vector<ShownWindow> shown;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || w->windowHandle() == nullptr) continue;
-    shown.push_back({w, w->pos()});
+    if (w->isVisible() && w->windowHandle() != nullptr) shown.push_back({w, w->pos()});
   }
-
-  g_passedOn = qInstallMessageHandler(PassOverScaleWarning);
-  QHighDpiScaling::setGlobalFactor(factor);
-  qInstallMessageHandler(g_passedOn);
 
   // A native window keeps the size, size limits and buffer it was made with: each
   // is made anew at the new scale, the hidden ones (menus, dialogs) before they
