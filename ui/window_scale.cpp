@@ -44,7 +44,7 @@ QtMessageHandler g_passedOn = nullptr;
 void PassOverScaleWarning(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
   if (type == QtWarningMsg && message.startsWith(QLatin1String("QHighDpiScaling::"))) return;
-  g_passedOn(type, context, message);
+  if (g_passedOn != nullptr) g_passedOn(type, context, message);
 }
 
 // A shown top-level window and where its frame stood.
