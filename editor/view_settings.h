@@ -52,8 +52,7 @@ void StoreLiveViewPlace(QPoint topLeft);
 bool StoredGameColours();
 void StoreGameColours(bool on);
 
-// What the status bar says once the window scale `percent` was chosen: it takes
-// effect at the next start.
+// What the status bar says once the window scale `percent` was chosen.
 Words WindowScaleNote(int percent);
 // What the status bar says once the preview size `zoom` was chosen.
 Words PreviewZoomNote(int zoom);

@@ -289,7 +289,7 @@ QString Pattern(EditorPhrase id) {
     case EditorPhrase::Restored:
       return QStringLiteral("保存されていなかった作業を復元しました（%1 の状態）。");
     case EditorPhrase::WindowScaleNote:
-      return QStringLiteral("次回の起動から、ウインドウを %1% の大きさで表示します。");
+      return QStringLiteral("ウインドウを %1% の大きさで表示します。");
     case EditorPhrase::PreviewActualSize:
       return QStringLiteral("プレビューを等倍で表示します。");
     case EditorPhrase::PreviewZoomed:
