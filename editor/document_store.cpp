@@ -85,27 +85,27 @@ bool CanvasIsInASlot(const AppState& state) {
 
 // The container whose entries the save dialog lists first: the document's own, or
 // raw for a card that cannot be written back.
-ContainerKind SaveDialogContainer(const AppState& state) {
-  return FactsOf(state.Container.Kind).Writable ? state.Container.Kind : ContainerKind::Raw;
+ContainerKind SaveDialogContainer(const ContainerFacts& facts) {
+  return facts.Writable ? facts.Kind : ContainerKind::Raw;
 }
 
 // The file the save dialog proposes: the document's file, or for a signed card
 // the same name as a raw ".mcd" beside it. Empty for a new paint.
-QString SuggestedSavePath(const AppState& state) {
+QString SuggestedSavePath(const AppState& state, const ContainerFacts& facts) {
   const QString& path = state.LastFilePath;
-  if (path.isEmpty() || FactsOf(state.Container.Kind).Writable) return path;
+  if (path.isEmpty() || facts.Writable) return path;
   const QFileInfo info(path);
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".mcd"));
 }
 
 // A name chosen in the save dialog that is refused (reported): a ".vmp" name, whose
 // signature this program cannot make, and the signed card's own file.
-bool RefusedTarget(const AppState& state, Shell& shell, const QString& target,
-                   std::optional<ContainerKind> named) {
+bool RefusedTarget(const AppState& state, const ContainerFacts& facts, Shell& shell,
+                   const QString& target, std::optional<ContainerKind> named) {
   const bool signedName = named && !FactsOf(*named).Writable;
   const QString source = QFileInfo(state.LastFilePath).canonicalFilePath();
-  const bool signedSource = !FactsOf(state.Container.Kind).Writable && !source.isEmpty() &&
-                            source == QFileInfo(target).canonicalFilePath();
+  const bool signedSource =
+      !facts.Writable && !source.isEmpty() && source == QFileInfo(target).canonicalFilePath();
   if (!signedName && !signedSource) return false;
   shell.ShowMessage(MessageIcon::Error, EditorPhrase::SaveErrorTitle,
                     {EditorPhrase::CannotSaveTo,
@@ -301,6 +301,184 @@ bool SameFile(const QString& a, const QString& b) {
   return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
+// One save on its way to the file: the target, the card packed into a copy (so that
+// a failed write leaves the document as it was; the image is taken over only once
+// the file holds it), its container and the slots the file is to hold.
+struct PendingSave {
+  // The document's container, taken once.
+  const ContainerFacts& Facts;
+  QString Target;
+  std::unique_ptr<CardBytes> Card;
+  CardContainer Container;
+  int Block = -1;
+  std::unique_ptr<ArrowSlots> ToWrite;  // the document's slots, or merged with the file's
+  bool AddedInto = false;               // the paint save was put into another card
+  std::optional<int> TakenFromFile;     // slots that came from the file, when merged
+};
+
+PendingSave BeginSave(const AppState& state) {
+  PendingSave save{FactsOf(state.Container.Kind),
+                   state.CurrentPath,
+                   std::make_unique<CardBytes>(state.CardImage),
+                   state.Container,
+                   -1,
+                   std::make_unique<ArrowSlots>(state.Arrows),
+                   false,
+                   std::nullopt};
+  save.Block = FindPaintSave(*save.Card, state.PaintSignature);
+  return save;
+}
+
+// How one step of a save ends.
+enum class SaveStep {
+  Go,         // on to the next step
+  OtherName,  // the user wants another name: back to the save dialog
+  Cancelled,  // nothing is written
+  Failed,     // nothing is written (reported)
+};
+
+// A signed card is never written back: the save goes to a file of another
+// container, chosen in the dialog.
+void TurnAwayFromSignedCard(Shell& shell, PendingSave& save) {
+  if (save.Target.isEmpty() || save.Facts.Writable) return;
+  shell.ShowMessage(MessageIcon::Information, EditorPhrase::SignedCardTitle,
+                    EditorPhrase::SignedCardText);
+  save.Target.clear();
+}
+
+// Choose the target through the save dialog, and the container it is written in.
+SaveStep ChooseTarget(const AppState& state, Shell& shell, PendingSave& save) {
+  const std::optional<ChosenSaveFile> chosen =
+      shell.ChooseSaveFile({SuggestedSavePath(state, save.Facts), SaveDialogContainer(save.Facts)});
+  if (!chosen) return SaveStep::Cancelled;
+  save.Target = chosen->Path;
+  const std::optional<ContainerKind> named = ContainerOfName(save.Target);
+  if (RefusedTarget(state, save.Facts, shell, save.Target, named)) return SaveStep::Failed;
+  // The name's own extension wins over the filter entry: "x.gme" is a DexDrive
+  // file whichever entry was selected. The document's own file accepted under
+  // its own container's entry is written back as Save writes it, whatever its
+  // name says: a raw card named ".gme" stays raw.
+  const bool ownFile =
+      chosen->Container == state.Container.Kind && SameFile(save.Target, state.LastFilePath);
+  const ContainerKind kind = ownFile ? state.Container.Kind : named.value_or(chosen->Container);
+  save.Container = ConvertContainer(state.Container, kind, *save.Card);
+  return SaveStep::Go;
+}
+
+// The document's own file, as another program may have rewritten it since: a
+// save never drops bytes of the file without asking, merges the slots with a
+// file changed around the paint save, and asks about a file changed beyond that.
+SaveStep ExamineOwnFile(const AppState& state, Shell& shell, PendingSave& save) {
+  CardOnDisk disk = ExamineCardOnDisk(state, save.Target);
+
+  // A file that another program changed beyond a merge is asked about below, as a whole.
+  const qint64 onDisk = QFileInfo(save.Target).size();
+  const qint64 whole = ContainerFileSize(save.Facts.Kind);
+  if (disk.Verdict != CardOnDisk::Verdict::Conflict && onDisk > whole) {
+    const Answer answer = shell.Ask(ShorteningQuestion(save.Target, onDisk, whole));
+    if (answer == Answer::Cancel) return SaveStep::Cancelled;
+    if (answer == Answer::No) return SaveStep::OtherName;
+  }
+  switch (disk.Verdict) {
+    case CardOnDisk::Verdict::Unchanged:
+      return SaveStep::Go;
+    case CardOnDisk::Verdict::Mergeable:
+      // Only the arrows go into the file as it is now, merged slot by slot; the
+      // file's container stays unless the save converts it.
+      save.TakenFromFile =
+          MergeSlotsWithFile(state, shell, save.Target, *disk.Card, save.Block, *save.ToWrite);
+      if (!save.TakenFromFile) return SaveStep::Cancelled;
+      *save.Card = *disk.Card;
+      save.Container = ConvertContainer(disk.Container, save.Container.Kind, *save.Card);
+      return SaveStep::Go;
+    case CardOnDisk::Verdict::Conflict:
+      break;
+  }
+  const Answer answer = shell.Ask(ChangedCardQuestion(save.Target, disk.Why));
+  if (answer == Answer::Cancel) return SaveStep::Cancelled;
+  if (answer == Answer::Yes) return SaveStep::Go;  // overwrite with this document's card
+  *save.Card = state.CardImage;
+  save.Container = state.Container;
+  return SaveStep::OtherName;
+}
+
+// Examine the file on disk: another file may be a card of other saves, which is
+// not replaced without asking; the document's own file may have been changed.
+SaveStep ExamineTarget(const AppState& state, Shell& shell, PendingSave& save) {
+  if (SameFile(save.Target, state.LastFilePath)) return ExamineOwnFile(state, shell, save);
+  const SaveTarget into =
+      OfferSavingIntoCard(shell, save.Target, *save.Card, save.Container, save.Block);
+  if (into == SaveTarget::Cancelled) return SaveStep::Cancelled;
+  save.AddedInto = into == SaveTarget::AddedInto;
+  return SaveStep::Go;
+}
+
+// Choose the target (the dialog when there is none yet) and examine it, until
+// the user settles on a file.
+SaveStep SettleTarget(const AppState& state, Shell& shell, PendingSave& save) {
+  for (;;) {
+    if (save.Target.isEmpty()) {
+      const SaveStep chosen = ChooseTarget(state, shell, save);
+      if (chosen != SaveStep::Go) return chosen;
+    }
+    if (save.Block == -1) return SaveStep::Go;  // reported when packing
+    const SaveStep examined = ExamineTarget(state, shell, save);
+    if (examined != SaveStep::OtherName) return examined;
+    save.Target.clear();
+  }
+}
+
+// Pack the slots into the card's paint save; an image without one is reported.
+bool PackArrows(Shell& shell, PendingSave& save) {
+  if (save.Block == -1) {
+    shell.ShowMessage(
+        MessageIcon::Error, EditorPhrase::SaveErrorTitle,
+        {EditorPhrase::CannotSaveTo, {NativePath(save.Target), EditorPhrase::NoPaintSaveInImage}});
+    return false;
+  }
+  EncodeArrows(*save.ToWrite, save.Block, *save.Card);
+  return true;
+}
+
+// Write the card in its container; a failed write is reported.
+bool WriteSave(Shell& shell, const PendingSave& save) {
+  const WriteOutcome written = WriteContainerFile(save.Target, save.Container, *save.Card);
+  if (written.Ok) return true;
+  shell.ShowMessage(MessageIcon::Error, EditorPhrase::SaveErrorTitle,
+                    {EditorPhrase::CannotSaveTo, {NativePath(save.Target), written.Error}});
+  return false;
+}
+
+// The document takes over what the file now holds, and the user is told.
+void ReportSaved(AppState& state, Shell& shell, PendingSave& save) {
+  state.CardImage = *save.Card;
+  state.Container = std::move(save.Container);
+  state.CurrentPath = save.Target;
+  state.LastFilePath = save.Target;
+  state.LastFileSize = ContainerFileSize(state.Container.Kind);
+  ShowCaption(state, shell, PathCaption(save.Target));
+  state.Dirty = false;
+  // Slots taken from the file show what it holds now; the canvas stays.
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if ((*save.ToWrite)[slot] == state.Arrows[slot]) continue;
+    state.Arrows[slot] = (*save.ToWrite)[slot];
+    DrawArrowThumb(state, shell, slot);
+  }
+  // The file holds the slots only. A canvas whose picture is one of them has
+  // nothing unsaved left; drawing that no slot has stays unsaved work.
+  if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
+  DrawSlotMarks(state, shell);
+  state.AddedSaveBlock = 0;
+  const QString name = QFileInfo(save.Target).fileName();
+  if (save.AddedInto) {
+    shell.ShowStatus({EditorPhrase::SavedIntoBlock, {name, Words::Number(save.Block)}});
+  } else if (save.TakenFromFile) {
+    shell.ShowStatus({EditorPhrase::SavedMerged, {Words::Number(*save.TakenFromFile)}});
+  } else {
+    shell.ShowStatus({EditorPhrase::Saved, {name}});
+  }
+}
+
 }  // namespace
 
 QString CommandLineText(const QStringList& arguments) {
@@ -397,124 +575,19 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
   if (state.CurrentPath.isEmpty() && !state.AdapterDevice.isEmpty()) {
     return SaveToAdapter(state, shell);
   }
-  QString target = state.CurrentPath;
-  // A signed card is never written back: the save goes to a file of another
-  // container, chosen in the dialog.
-  const bool signedCard = !FactsOf(state.Container.Kind).Writable;
-  if (!target.isEmpty() && signedCard) {
-    shell.ShowMessage(MessageIcon::Information, EditorPhrase::SignedCardTitle,
-                      EditorPhrase::SignedCardText);
-    target.clear();
-  }
-
-  // The card is packed into a copy so that a failed write leaves the document as
-  // it was; the image is taken over only once the file holds it.
-  auto card = std::make_unique<CardBytes>(state.CardImage);
-  CardContainer container = state.Container;
-  int block = FindPaintSave(*card, state.PaintSignature);
-  bool addedInto = false;
-  // The slots the file is to hold: the document's, or merged with the file's.
-  auto toWrite = std::make_unique<ArrowSlots>(state.Arrows);
-  std::optional<int> takenFromFile;  // set when merged
-  for (;;) {
-    if (target.isEmpty()) {
-      const std::optional<ChosenSaveFile> chosen =
-          shell.ChooseSaveFile({SuggestedSavePath(state), SaveDialogContainer(state)});
-      if (!chosen) return SaveResult::Cancelled;
-      target = chosen->Path;
-      const std::optional<ContainerKind> named = ContainerOfName(target);
-      if (RefusedTarget(state, shell, target, named)) return SaveResult::Failed;
-      // The name's own extension wins over the filter entry: "x.gme" is a DexDrive
-      // file whichever entry was selected. The document's own file accepted under
-      // its own container's entry is written back as Save writes it, whatever its
-      // name says: a raw card named ".gme" stays raw.
-      const bool ownFile =
-          chosen->Container == state.Container.Kind && SameFile(target, state.LastFilePath);
-      const ContainerKind kind = ownFile ? state.Container.Kind : named.value_or(chosen->Container);
-      container = ConvertContainer(state.Container, kind, *card);
-    }
-    if (block == -1) break;
-    if (!SameFile(target, state.LastFilePath)) {
-      // Another file: a card of other saves there is not replaced without asking.
-      const SaveTarget into = OfferSavingIntoCard(shell, target, *card, container, block);
-      if (into == SaveTarget::Cancelled) return SaveResult::Cancelled;
-      addedInto = into == SaveTarget::AddedInto;
+  PendingSave save = BeginSave(state);
+  TurnAwayFromSignedCard(shell, save);
+  switch (SettleTarget(state, shell, save)) {
+    case SaveStep::Go:
       break;
-    }
-
-    // The document's own file: another program may have rewritten it since.
-    CardOnDisk disk = ExamineCardOnDisk(state, target);
-
-    // A save never drops bytes of the file without asking (a file that another
-    // program changed beyond a merge is asked about below, as a whole).
-    const qint64 onDisk = QFileInfo(target).size();
-    const qint64 whole = ContainerFileSize(state.Container.Kind);
-    if (disk.Verdict != CardOnDisk::Verdict::Conflict && onDisk > whole) {
-      const Answer answer = shell.Ask(ShorteningQuestion(target, onDisk, whole));
-      if (answer == Answer::Cancel) return SaveResult::Cancelled;
-      if (answer == Answer::No) {
-        target.clear();  // another name, through the save dialog
-        continue;
-      }
-    }
-    if (disk.Verdict == CardOnDisk::Verdict::Unchanged) break;
-    if (disk.Verdict == CardOnDisk::Verdict::Mergeable) {
-      // Only the arrows go into the file as it is now, merged slot by slot; the
-      // file's container stays unless the save converts it.
-      takenFromFile = MergeSlotsWithFile(state, shell, target, *disk.Card, block, *toWrite);
-      if (!takenFromFile) return SaveResult::Cancelled;
-      *card = *disk.Card;
-      container = ConvertContainer(disk.Container, container.Kind, *card);
-      break;
-    }
-    const Answer answer = shell.Ask(ChangedCardQuestion(target, disk.Why));
-    if (answer == Answer::Cancel) return SaveResult::Cancelled;
-    if (answer == Answer::Yes) break;  // overwrite with this document's card
-    target.clear();                    // another name, through the save dialog
-    *card = state.CardImage;
-    container = state.Container;
+    case SaveStep::OtherName:  // settled: never returned
+    case SaveStep::Cancelled:
+      return SaveResult::Cancelled;
+    case SaveStep::Failed:
+      return SaveResult::Failed;
   }
-
-  if (block == -1) {
-    shell.ShowMessage(
-        MessageIcon::Error, EditorPhrase::SaveErrorTitle,
-        {EditorPhrase::CannotSaveTo, {NativePath(target), EditorPhrase::NoPaintSaveInImage}});
-    return SaveResult::Failed;
-  }
-  EncodeArrows(*toWrite, block, *card);
-
-  const WriteOutcome written = WriteContainerFile(target, container, *card);
-  if (!written.Ok) {
-    shell.ShowMessage(MessageIcon::Error, EditorPhrase::SaveErrorTitle,
-                      {EditorPhrase::CannotSaveTo, {NativePath(target), written.Error}});
-    return SaveResult::Failed;
-  }
-  state.CardImage = *card;
-  state.Container = std::move(container);
-  state.CurrentPath = target;
-  state.LastFilePath = target;
-  state.LastFileSize = ContainerFileSize(state.Container.Kind);
-  ShowCaption(state, shell, PathCaption(target));
-  state.Dirty = false;
-  // Slots taken from the file show what it holds now; the canvas stays.
-  for (int slot = 0; slot < kSlots; ++slot) {
-    if ((*toWrite)[slot] == state.Arrows[slot]) continue;
-    state.Arrows[slot] = (*toWrite)[slot];
-    DrawArrowThumb(state, shell, slot);
-  }
-  // The file holds the slots only. A canvas whose picture is one of them has
-  // nothing unsaved left; drawing that no slot has stays unsaved work.
-  if (CanvasIsInASlot(state)) MarkCanvasUnchanged(state);
-  DrawSlotMarks(state, shell);
-  state.AddedSaveBlock = 0;
-  if (addedInto) {
-    shell.ShowStatus(
-        {EditorPhrase::SavedIntoBlock, {QFileInfo(target).fileName(), Words::Number(block)}});
-  } else if (takenFromFile) {
-    shell.ShowStatus({EditorPhrase::SavedMerged, {Words::Number(*takenFromFile)}});
-  } else {
-    shell.ShowStatus({EditorPhrase::Saved, {QFileInfo(target).fileName()}});
-  }
+  if (!PackArrows(shell, save) || !WriteSave(shell, save)) return SaveResult::Failed;
+  ReportSaved(state, shell, save);
   return SaveResult::Saved;
 }
 
