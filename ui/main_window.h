@@ -9,15 +9,19 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/shell.h"
-#include "wording/wording.h"
 #include "core/state.h"
+#include "editor/status_help.h"
 #include "ui/dialogs.h"
+#include "wording/wording.h"
 
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QStatusBar;
 
@@ -126,9 +130,8 @@ class MainWindow : public QMainWindow, public Shell {
   void BuildMenus();
   // The menu "表示(&V)" (main_window_view.cpp).
   void BuildViewMenu(QMenuBar* bar);
-  // The keys beyond the menus' own (main_window_keys.cpp): more redo keys, Shift and
-  // an arrow key for the shifts, a letter per tool, X to swap the pens, the arrow
-  // keys for the selection.
+  // The keys beyond the menus' own (main_window_keys.cpp): more redo keys, a letter
+  // per tool, X to swap the pens, the arrow keys for the selection.
   void BuildKeys();
   // The Arrow menu's GET and SET of each slot (Ctrl and Alt with 1-8) and the Edit
   // menu's pen steps ([ and ], with Ctrl for the right pen), which show their keys.
@@ -180,6 +183,8 @@ class MainWindow : public QMainWindow, public Shell {
 
   // The captioned frames; drops land on every one, hover texts on most.
   QList<EtchedFrame*> frames_;
+  // The frames with a hover text, and which.
+  std::vector<std::pair<EtchedFrame*, HoverArea>> hoverFrames_;
   EtchedFrame* arrowListFrame_ = nullptr;
   EtchedFrame* toolBoxFrame_ = nullptr;
   CanvasViewWidget* canvasView_ = nullptr;  // the zoomed canvas
@@ -204,6 +209,8 @@ class MainWindow : public QMainWindow, public Shell {
   QCheckBox* followCursorColour_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QLabel* statusPanel_ = nullptr;
+  QMenu* editMenu_ = nullptr;   // "編集(&E)"
+  QMenu* arrowMenu_ = nullptr;  // "矢印(&A)"
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QAction* pasteAction_ = nullptr;

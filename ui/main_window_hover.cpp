@@ -23,14 +23,7 @@ void MainWindow::WatchHover(QWidget* client) {
     };
   };
   hover_->Watch(client, text(HoverArea::Window));
-  const std::pair<const char*, HoverArea> areas[] = {
-      {"fraToolBox", HoverArea::ToolBox},   {"fraPalette", HoverArea::Palette},
-      {"fraXY", HoverArea::CursorXY},       {"fraDraw", HoverArea::Draw},
-      {"fraLeft", HoverArea::LeftPen},      {"fraRight", HoverArea::RightPen},
-      {"fraPoint", HoverArea::PointColour}, {"fraArrow", HoverArea::ArrowList}};
-  for (const auto& [name, area] : areas) {
-    hover_->Watch(client->findChild<EtchedFrame*>(QLatin1String(name)), text(area));
-  }
+  for (const auto& [frame, area] : hoverFrames_) hover_->Watch(frame, text(area));
   for (int tool = 0; tool < kToolCount; ++tool) {
     hover_->Watch(toolButtons_[tool], [tool] { return Word(ToolHelpText(tool)); });
   }

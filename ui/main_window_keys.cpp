@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QShortcut>
 
 #include "arrows/arrow_slots.h"
@@ -20,14 +19,6 @@ void MainWindow::BuildKeys() {
   // other editors redo with. Like Ctrl+R they act only while Redo is enabled.
   redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_Y),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  // Shift and an arrow key: the Edit menu's one-dot shifts, which show the key.
-  const std::pair<const char*, Qt::Key> shifts[] = {{"mnuEdit_MoveLeft", Qt::Key_Left},
-                                                    {"mnuEdit_MoveRight", Qt::Key_Right},
-                                                    {"mnuEdit_MoveUp", Qt::Key_Up},
-                                                    {"mnuEdit_MoveDown", Qt::Key_Down}};
-  for (const auto& [name, key] : shifts) {
-    menuBar()->findChild<QAction*>(QLatin1String(name))->setShortcut(QKeySequence(Qt::SHIFT | key));
-  }
   // Window shortcuts, so that they reach the window whatever control has the focus
   // (the anchor check box would take arrow keys for itself). Held down, a key acts
   // once: a held G would switch the grid on and off.
@@ -60,11 +51,10 @@ void MainWindow::BuildKeys() {
 }
 
 void MainWindow::BuildTransferAndPenKeys() {
-  auto* arrowMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuArrow"));
-  arrowMenu->addSeparator();
-  QMenu* gets = arrowMenu->addMenu(QStringLiteral("GET(&G)"));
+  arrowMenu_->addSeparator();
+  QMenu* gets = arrowMenu_->addMenu(QStringLiteral("GET(&G)"));
   gets->setObjectName(QStringLiteral("mnuArrow_Get"));
-  QMenu* sets = arrowMenu->addMenu(QStringLiteral("SET(&S)"));
+  QMenu* sets = arrowMenu_->addMenu(QStringLiteral("SET(&S)"));
   sets->setObjectName(QStringLiteral("mnuArrow_Set"));
   for (int slot = 0; slot < kSlots; ++slot) {
     const auto digit = static_cast<Qt::Key>(Qt::Key_1 + slot);
@@ -80,9 +70,8 @@ void MainWindow::BuildTransferAndPenKeys() {
             [this, slot] { TransferByKey(state_, *this, slot, true); });
   }
 
-  auto* editMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
-  editMenu->addSeparator();
-  QMenu* pens = editMenu->addMenu(QStringLiteral("ペンの色(&N)"));
+  editMenu_->addSeparator();
+  QMenu* pens = editMenu_->addMenu(QStringLiteral("ペンの色(&N)"));
   pens->setObjectName(QStringLiteral("mnuEdit_Pens"));
   const struct {
     const char* name;

@@ -136,6 +136,9 @@ void MainWindow::BuildCanvasFrames(QWidget* client) {
   cursorRow_ = MakeReadout(cursorFrame, "lblY", QStringLiteral("Y : 0"), {67, 21, 52, 17},
                            Qt::AlignLeft, Backdrop::Opaque);
   frames_ << canvasFrame << actualSizeFrame << cursorColourFrame << cursorFrame;
+  hoverFrames_.insert(hoverFrames_.end(), {{canvasFrame, HoverArea::Draw},
+                                           {cursorColourFrame, HoverArea::PointColour},
+                                           {cursorFrame, HoverArea::CursorXY}});
 }
 
 void MainWindow::BuildArrowList(QWidget* client) {
@@ -181,6 +184,7 @@ void MainWindow::BuildArrowList(QWidget* client) {
   pickFrame_->move(8, 16);
   pickFrame_->hide();
   frames_ << arrowListFrame_;
+  hoverFrames_.emplace_back(arrowListFrame_, HoverArea::ArrowList);
 }
 
 void MainWindow::BuildToolBox(QWidget* client) {
@@ -205,6 +209,7 @@ void MainWindow::BuildToolBox(QWidget* client) {
   toolHighlight_->setObjectName(QStringLiteral("shpTool"));
   toolHighlight_->move(ToolButtonPlace(kToolFreehand));
   frames_ << toolBoxFrame_;
+  hoverFrames_.emplace_back(toolBoxFrame_, HoverArea::ToolBox);
 }
 
 void MainWindow::BuildPens(QWidget* client) {
@@ -270,6 +275,9 @@ void MainWindow::BuildPens(QWidget* client) {
   rightPenNumber_ = MakeReadout(rightPenFrame, "lblRight", QStringLiteral("0"), {33, 24, 25, 17},
                                 Qt::AlignRight, Backdrop::Transparent);
   frames_ << paletteFrame << leftPenFrame << rightPenFrame;
+  hoverFrames_.insert(hoverFrames_.end(), {{paletteFrame, HoverArea::Palette},
+                                           {leftPenFrame, HoverArea::LeftPen},
+                                           {rightPenFrame, HoverArea::RightPen}});
 }
 
 void MainWindow::SetTabOrder() {

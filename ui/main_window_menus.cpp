@@ -20,7 +20,7 @@ namespace {
 
 // One menu item; an item without a name is a separator. The items added to the
 // original menus carry a status tip. A checkable item flips its check mark before
-// `run` is called.
+// `run` is called. `keep`, when given, is the window's member that keeps the action.
 struct MenuItem {
   const char* name;
   const char* caption;
@@ -28,10 +28,11 @@ struct MenuItem {
   std::function<void()> run;
   Words tip = {};
   bool checkable = false;
+  QAction** keep = nullptr;
 };
 
-void AddMenu(QMenuBar* bar, const char* name, const char* caption,
-             const std::vector<MenuItem>& items) {
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption,
+               const std::vector<MenuItem>& items) {
   QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
   menu->setObjectName(QLatin1String(name));
   for (const MenuItem& item : items) {
@@ -45,7 +46,9 @@ void AddMenu(QMenuBar* bar, const char* name, const char* caption,
     action->setStatusTip(Word(item.tip));
     action->setCheckable(item.checkable);
     QObject::connect(action, &QAction::triggered, menu, item.run);
+    if (item.keep != nullptr) *item.keep = action;
   }
+  return menu;
 }
 
 }  // namespace
@@ -108,78 +111,98 @@ void MainWindow::BuildMenus() {
         AnimationCommandHelpText(AnimationCommand::ExportAnimation)},
        separator,
        {"mnuFile_Exit", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Exit(); }}});
-  AddMenu(bar, "mnuEdit", "編集(&E)",
-          {{"mnuEdit_Undo", "元に戻す(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z), edit(UndoCanvas)},
-           {"mnuEdit_Redo", "やり直し(&E)", QKeySequence(Qt::CTRL | Qt::Key_R), edit(RedoCanvas)},
-           separator,
-           {"mnuEdit_RotateLeft", "左90度回転(&L)", {}, edit(RotateLeft)},
-           {"mnuEdit_Rotate180", "180度回転(&O)", {}, edit(Rotate180)},
-           {"mnuEdit_RotateRight", "右90度回転(&R)", {}, edit(RotateRight)},
-           {"mnuEdit_VFlip", "上下反転(&V)", {}, edit(VFlip)},
-           {"mnuEdit_HFlip", "左右反転(&H)", {}, edit(HFlip)},
-           separator,
-           {"mnuEdit_MoveLeft", "左に1ドット移動", {}, edit(MoveLeft)},
-           {"mnuEdit_MoveRight", "右に1ドット移動", {}, edit(MoveRight)},
-           {"mnuEdit_MoveUp", "上に1ドット移動", {}, edit(MoveUp)},
-           {"mnuEdit_MoveDown", "下に1ドット移動", {}, edit(MoveDown)},
-           separator,
-           {"mnuEdit_Copy", "コピー(&C)", QKeySequence(Qt::CTRL | Qt::Key_C),
-            [this] { CopyCanvas(); }, PictureCommandHelpText(PictureCommand::Copy)},
-           {"mnuEdit_Paste", "貼り付け(&P)", QKeySequence(Qt::CTRL | Qt::Key_V),
-            [this] { PasteIntoCanvas(); }, PictureCommandHelpText(PictureCommand::Paste)},
-           {"mnuEdit_Select", "範囲選択(&S)", QKeySequence(Qt::Key_S),
-            [this] { SelectTool(state_, *this, kToolSelect, kLeftButton); },
-            PictureCommandHelpText(PictureCommand::Select), true},
-           {"mnuEdit_DeleteSelection", "選択範囲を消去(&D)", QKeySequence(Qt::Key_Delete),
-            [this] { DeleteSelection(state_, *this); },
-            PictureCommandHelpText(PictureCommand::DeleteSelection)},
-           separator,
-           {"mnuEdit_MirrorLeftRight",
-            "左右対称に描く(&M)",
-            {},
-            symmetry(),
-            ArrowSetCommandHelpText(ArrowSetCommand::MirrorLeftRight),
-            true},
-           {"mnuEdit_MirrorTopBottom",
-            "上下対称に描く(&Y)",
-            {},
-            symmetry(),
-            ArrowSetCommandHelpText(ArrowSetCommand::MirrorTopBottom),
-            true},
-           {"mnuEdit_RainbowBrush", "虹色の順に描く(&W)", QKeySequence(Qt::Key_W),
-            [this] {
-              state_.RainbowBrush = rainbowBrush_->isChecked();
-              ShowStatus(AnimationCommandHelpText(AnimationCommand::RainbowBrush));
-            },
-            AnimationCommandHelpText(AnimationCommand::RainbowBrush), true}});
+  editMenu_ = AddMenu(
+      bar, "mnuEdit", "編集(&E)",
+      {{"mnuEdit_Undo",
+        "元に戻す(&U)",
+        QKeySequence(Qt::CTRL | Qt::Key_Z),
+        edit(UndoCanvas),
+        {},
+        false,
+        &undoAction_},
+       {"mnuEdit_Redo",
+        "やり直し(&E)",
+        QKeySequence(Qt::CTRL | Qt::Key_R),
+        edit(RedoCanvas),
+        {},
+        false,
+        &redoAction_},
+       separator,
+       {"mnuEdit_RotateLeft", "左90度回転(&L)", {}, edit(RotateLeft)},
+       {"mnuEdit_Rotate180", "180度回転(&O)", {}, edit(Rotate180)},
+       {"mnuEdit_RotateRight", "右90度回転(&R)", {}, edit(RotateRight)},
+       {"mnuEdit_VFlip", "上下反転(&V)", {}, edit(VFlip)},
+       {"mnuEdit_HFlip", "左右反転(&H)", {}, edit(HFlip)},
+       separator,
+       {"mnuEdit_MoveLeft", "左に1ドット移動", QKeySequence(Qt::SHIFT | Qt::Key_Left),
+        edit(MoveLeft)},
+       {"mnuEdit_MoveRight", "右に1ドット移動", QKeySequence(Qt::SHIFT | Qt::Key_Right),
+        edit(MoveRight)},
+       {"mnuEdit_MoveUp", "上に1ドット移動", QKeySequence(Qt::SHIFT | Qt::Key_Up), edit(MoveUp)},
+       {"mnuEdit_MoveDown", "下に1ドット移動", QKeySequence(Qt::SHIFT | Qt::Key_Down),
+        edit(MoveDown)},
+       separator,
+       {"mnuEdit_Copy", "コピー(&C)", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyCanvas(); },
+        PictureCommandHelpText(PictureCommand::Copy)},
+       {"mnuEdit_Paste", "貼り付け(&P)", QKeySequence(Qt::CTRL | Qt::Key_V),
+        [this] { PasteIntoCanvas(); }, PictureCommandHelpText(PictureCommand::Paste), false,
+        &pasteAction_},
+       {"mnuEdit_Select", "範囲選択(&S)", QKeySequence(Qt::Key_S),
+        [this] { SelectTool(state_, *this, kToolSelect, kLeftButton); },
+        PictureCommandHelpText(PictureCommand::Select), true, &selectAction_},
+       {"mnuEdit_DeleteSelection", "選択範囲を消去(&D)", QKeySequence(Qt::Key_Delete),
+        [this] { DeleteSelection(state_, *this); },
+        PictureCommandHelpText(PictureCommand::DeleteSelection)},
+       separator,
+       {"mnuEdit_MirrorLeftRight",
+        "左右対称に描く(&M)",
+        {},
+        symmetry(),
+        ArrowSetCommandHelpText(ArrowSetCommand::MirrorLeftRight),
+        true,
+        &symmetryLeftRight_},
+       {"mnuEdit_MirrorTopBottom",
+        "上下対称に描く(&Y)",
+        {},
+        symmetry(),
+        ArrowSetCommandHelpText(ArrowSetCommand::MirrorTopBottom),
+        true,
+        &symmetryTopBottom_},
+       {"mnuEdit_RainbowBrush", "虹色の順に描く(&W)", QKeySequence(Qt::Key_W),
+        [this] {
+          state_.RainbowBrush = rainbowBrush_->isChecked();
+          ShowStatus(AnimationCommandHelpText(AnimationCommand::RainbowBrush));
+        },
+        AnimationCommandHelpText(AnimationCommand::RainbowBrush), true, &rainbowBrush_}});
   AddMenu(bar, "mnuColor", "色(&C)", {{"mnuColor_ConvColor", "色変換(&C)", {}, edit(ConvColor)}});
-  AddMenu(bar, "mnuArrow", "矢印(&A)",
-          {{"mnuArrow_FourDirections",
-            "4方向を作成(&D)...",
-            {},
-            arrows(MakeFourDirections),
-            ArrowSetCommandHelpText(ArrowSetCommand::FourDirections)},
-           {"mnuArrow_Copy1PTo2P",
-            "1Pの矢印を2Pにコピー(&2)...",
-            {},
-            arrows([](AppState& state, Shell& shell) { return CopyPlayerArrows(state, shell, 0); }),
-            ArrowSetCommandHelpText(ArrowSetCommand::Copy1PTo2P)},
-           {"mnuArrow_Copy2PTo1P",
-            "2Pの矢印を1Pにコピー(&1)...",
-            {},
-            arrows([](AppState& state, Shell& shell) { return CopyPlayerArrows(state, shell, 4); }),
-            ArrowSetCommandHelpText(ArrowSetCommand::Copy2PTo1P)},
-           separator,
-           {"mnuArrow_RevertSelected",
-            "選択中の矢印をカードの内容に戻す(&R)",
-            {},
-            arrows(RevertSelectedSlot),
-            ArrowSetCommandHelpText(ArrowSetCommand::RevertSelected)},
-           {"mnuArrow_RevertAll",
-            "すべての矢印をカードの内容に戻す(&L)",
-            {},
-            arrows(RevertAllSlots),
-            ArrowSetCommandHelpText(ArrowSetCommand::RevertAll)}});
+  arrowMenu_ = AddMenu(
+      bar, "mnuArrow", "矢印(&A)",
+      {{"mnuArrow_FourDirections",
+        "4方向を作成(&D)...",
+        {},
+        arrows(MakeFourDirections),
+        ArrowSetCommandHelpText(ArrowSetCommand::FourDirections)},
+       {"mnuArrow_Copy1PTo2P",
+        "1Pの矢印を2Pにコピー(&2)...",
+        {},
+        arrows([](AppState& state, Shell& shell) { return CopyPlayerArrows(state, shell, 0); }),
+        ArrowSetCommandHelpText(ArrowSetCommand::Copy1PTo2P)},
+       {"mnuArrow_Copy2PTo1P",
+        "2Pの矢印を1Pにコピー(&1)...",
+        {},
+        arrows([](AppState& state, Shell& shell) { return CopyPlayerArrows(state, shell, 4); }),
+        ArrowSetCommandHelpText(ArrowSetCommand::Copy2PTo1P)},
+       separator,
+       {"mnuArrow_RevertSelected",
+        "選択中の矢印をカードの内容に戻す(&R)",
+        {},
+        arrows(RevertSelectedSlot),
+        ArrowSetCommandHelpText(ArrowSetCommand::RevertSelected)},
+       {"mnuArrow_RevertAll",
+        "すべての矢印をカードの内容に戻す(&L)",
+        {},
+        arrows(RevertAllSlots),
+        ArrowSetCommandHelpText(ArrowSetCommand::RevertAll)}});
   BuildViewMenu(bar);
   AddMenu(bar, "mnuHelp", "ヘルプ(&H)",
           {{"mnuHelp_Index", "目次(&I)", QKeySequence(Qt::Key_F1), [this] { OpenHelp(false); }},
@@ -187,15 +210,8 @@ void MainWindow::BuildMenus() {
            separator,
            {"mnuHelp_VerInfo", "バージョン情報(&V)", {}, [this] { OpenAbout(); }}});
 
-  undoAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Undo"));
-  redoAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Redo"));
-  pasteAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Paste"));
-  selectAction_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_Select"));
   undoAction_->setEnabled(false);
   redoAction_->setEnabled(false);
-  symmetryLeftRight_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_MirrorLeftRight"));
-  symmetryTopBottom_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_MirrorTopBottom"));
-  rainbowBrush_ = bar->findChild<QAction*>(QStringLiteral("mnuEdit_RainbowBrush"));
   // Held down, W switches the brush once.
   rainbowBrush_->setAutoRepeat(false);
 }
