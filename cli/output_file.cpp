@@ -8,14 +8,10 @@
 
 #include "cli/input_file.h"
 #include "core/card_container.h"
+#include "core/file_access.h"
 
 namespace zantle::cli {
 namespace {
-
-bool SameFile(const QString& a, const QString& b) {
-  const QString ca = QFileInfo(a).canonicalFilePath();
-  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 std::optional<Failure> WriteStandardOutput(const QByteArray& bytes) {
   if (::isatty(STDOUT_FILENO)) {

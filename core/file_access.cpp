@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <cerrno>
@@ -211,6 +212,14 @@ FileError ReplaceFile(const QString& path, const QByteArray& bytes) {
 
 QString ResolveLinks(const QString& path) {
   return QFile::decodeName(ResolveLinkBytes(QFile::encodeName(path)));
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QFileInfo fa(a);
+  const QFileInfo fb(b);
+  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+  return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
 bool NameSurvivesDecoding(const QByteArray& bytes) {

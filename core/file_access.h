@@ -53,6 +53,10 @@ FileError ReplaceFile(const QString& path, const QByteArray& bytes);
 // file a dangling link names), else `path` itself.
 QString ResolveLinks(const QString& path);
 
+// True when `a` and `b` name the same file: the same file after symbolic links
+// when both exist, else the same absolute path. False when either is empty.
+bool SameFile(const QString& a, const QString& b);
+
 // True when `bytes`, a name as the system gave it, comes back unchanged from
 // QFile::decodeName and encodeName; a name that does not cannot be opened
 // through Qt under its own name.

@@ -292,15 +292,6 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
   return found ? LoadResult::Loaded : LoadResult::ReplacedByNew;
 }
 
-// True when `a` and `b` name the same file (either may not exist).
-bool SameFile(const QString& a, const QString& b) {
-  if (a.isEmpty() || b.isEmpty()) return false;
-  const QFileInfo fa(a);
-  const QFileInfo fb(b);
-  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-  return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
-
 // One save on its way to the file: the target, the card packed into a copy (so that
 // a failed write leaves the document as it was; the image is taken over only once
 // the file holds it), its container and the slots the file is to hold.

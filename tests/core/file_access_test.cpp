@@ -180,6 +180,22 @@ TEST_F(FileAccessTest, ANewFileTakesTheModeTheUmaskGives) {
   EXPECT_EQ(0640u, StatOf(Path("new.png")).st_mode & 07777);
 }
 
+// The same file through a link or another spelling; a name not yet made is
+// compared as a path.
+TEST_F(FileAccessTest, SameFileFollowsLinksAndComparesMissingNamesAsPaths) {
+  QFile card(Path("card.mcd"));
+  ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+  card.close();
+  const QString link = LinkTo(Path("card.mcd"), "link.mcd");
+  const QString dotted = dir_.path() + "/./card.mcd";
+  EXPECT_TRUE(SameFile(Path("card.mcd"), link));
+  EXPECT_TRUE(SameFile(dotted, Path("card.mcd")));
+  EXPECT_TRUE(SameFile(Path("new.mcd"), dir_.path() + "/./new.mcd"));
+  EXPECT_FALSE(SameFile(Path("card.mcd"), Path("new.mcd")));
+  EXPECT_FALSE(SameFile(Path("card.mcd"), QString()));
+  EXPECT_FALSE(SameFile(QString(), QString()));
+}
+
 TEST(FileNameTest, OnlyNamesThatSurviveDecodingAreKept) {
   EXPECT_TRUE(NameSurvivesDecoding("card.ps"));
   EXPECT_TRUE(NameSurvivesDecoding("カード \xef\xbf\xbd.ps"));  // a real U+FFFD is kept
