@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "canvas/transforms.h"
 #include "tools/data_files.h"
 
 namespace zantle::tools {
@@ -67,22 +68,14 @@ std::vector<ColourIndex> DrawUpArrow(int side, ColourIndex ringCode) {
   return codes;
 }
 
-// Slot picture from the upward arrow: `turns` quarter turns anticlockwise.
+// Slot picture from the upward arrow: `turns` quarter turns anticlockwise, as
+// the canvas turns left.
 Picture Turn(const std::vector<ColourIndex>& up, int turns) {
   Picture out{};
   for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      int sx = x, sy = y;
-      for (int t = 0; t < turns; ++t) {
-        // One anticlockwise quarter turn: new (x, y) shows old (31 - y, x).
-        const int ox = kSide - 1 - sy;
-        const int oy = sx;
-        sx = ox;
-        sy = oy;
-      }
-      out[PixelIndex(x, y)] = up[sx + kSide * sy];
-    }
+    for (int x = 0; x < kSide; ++x) out[PixelIndex(x, y)] = up[x + kSide * y];
   }
+  for (int t = 0; t < turns; ++t) out = TurnedLeft(out);
   return out;
 }
 
