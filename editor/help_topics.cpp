@@ -50,7 +50,7 @@ QString DecodeReference(const QString& name) {
 }  // namespace
 
 QString HelpFilePath(const QString& appDir) {
-  return appDir + QStringLiteral("Zantle.html");
+  return appDir + QString::fromLatin1(kHelpFileName);
 }
 
 bool ReadHelpFile(const QString& path, QString* html, Words* error) {

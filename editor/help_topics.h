@@ -18,7 +18,10 @@ struct HelpTopic {
   QString Text;
 };
 
-// The help document's path: `appDir` (ending in a separator) + "Zantle.html".
+// The help document's file name; the About box shows it as the home page.
+inline constexpr char kHelpFileName[] = "Zantle.html";
+
+// The help document's path: `appDir` (ending in a separator) + kHelpFileName.
 QString HelpFilePath(const QString& appDir);
 
 // The longest help document read: many times the one the program ships.

@@ -9,6 +9,7 @@
 #include <QtMath>
 #include <utility>
 
+#include "editor/help_topics.h"
 #include "ui/app_icon.h"
 #include "ui/dialogs.h"
 #include "ui/help_window.h"
@@ -110,7 +111,7 @@ AboutBox::AboutBox(QWidget* parent, std::function<void()> onClosed, QString appD
   AddLabel(this, "lblDisclaimer2", QStringLiteral("まで"), {244, 112, 25, 17});
   AddLabel(this, "lblHomePage", QStringLiteral("ホームページ　："), {16, 152, 84, 17});
   QLabel* homePageLink =
-      AddLink(this, "ctlJmpHomePage", QStringLiteral("Zantle.html"), {104, 152, 177, 17});
+      AddLink(this, "ctlJmpHomePage", QString::fromLatin1(kHelpFileName), {104, 152, 177, 17});
 
   QPushButton* ok = AddButton(this, "cmdOK", QStringLiteral("OK"), {284, 112, 87, 23});
   ok->setDefault(true);
@@ -148,7 +149,7 @@ void AboutBox::OpenFeedbackTopic() {
 // The home page is the help document itself, shown in the desktop's web browser,
 // or in the help window when no browser takes it.
 void AboutBox::OpenHomePage() {
-  const QString path = appDir_ + QStringLiteral("Zantle.html");
+  const QString path = HelpFilePath(appDir_);
   if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
   QString error;
   if (!ShowHelpContents(parentWidget(), appDir_, &error)) {
