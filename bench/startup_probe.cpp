@@ -7,16 +7,10 @@
 #include <QEvent>
 #include <QFile>
 #include <QMetaObject>
-#include <QTranslator>
 #include <QWidget>
 #include <cstdio>
-#include <memory>
 
-#include "core/state.h"
-#include "editor/recovery_file.h"
-#include "editor/recovery_keeper.h"
 #include "ui/editor_start.h"
-#include "ui/main_window.h"
 
 namespace {
 
@@ -40,7 +34,7 @@ void PrintPeak() {
 // queued behind it, so it is written once the whole window is painted and flushed.
 class FirstPaint : public QObject {
  public:
-  explicit FirstPaint(QWidget* window) : window_(window) {}
+  explicit FirstPaint(QWidget* window) : QObject(window), window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -66,23 +60,12 @@ class FirstPaint : public QObject {
 
 }  // namespace
 
-// The same steps as the editor's main() (app/main.cpp), with the first-paint watch.
+// The editor's own run (app/main.cpp), with the first-paint watch.
 int main(int argc, char** argv) {
-  zantle::ApplyStoredWindowScale();
-  QApplication app(argc, argv);
-  QTranslator qtTexts;
-  zantle::PrepareApplication(qtTexts);
-  auto state = std::make_unique<zantle::AppState>();
-  zantle::MainWindow window(*state);
-  FirstPaint firstPaint(&window);
-  app.installEventFilter(&firstPaint);
-  zantle::RecoveryFolder recovery(zantle::RecoveryFolder::DefaultPath());
-  if (!zantle::StartEditor(*state, window, argc, argv, recovery)) return 1;
-  zantle::RecoveryKeeper keeper(*state, recovery);
-  keeper.Start();
-  const int code = QApplication::exec();
-  keeper.Stop();
-  recovery.EndCleanly();
+  const int code = zantle::RunEditor(argc, argv, [](QWidget& window) {
+    // A child of the window: it goes with the window, before the application.
+    qApp->installEventFilter(new FirstPaint(&window));
+  });
   PrintPeak();
   return code;
 }

@@ -3,8 +3,10 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <memory>
 
 #include "editor/document_store.h"
+#include "editor/recovery_keeper.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -41,6 +43,27 @@ bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv,
   window.FocusAnchor();
   window.FollowCardFile();
   return true;
+}
+
+int RunEditor(int& argc, char** argv, const std::function<void(QWidget& window)>& watch) {
+  ApplyStoredWindowScale();
+  QApplication app(argc, argv);
+  QTranslator qtTexts;
+  PrepareApplication(qtTexts);
+  auto state = std::make_unique<AppState>();
+  MainWindow window(*state);
+  if (watch) watch(window);
+  RecoveryFolder recovery(RecoveryFolder::DefaultPath());
+  // QApplication has taken its own options out of argc and argv.
+  if (!StartEditor(*state, window, argc, argv, recovery)) return 1;
+  RecoveryKeeper keeper(*state, recovery);
+  keeper.Start();
+  const int code = QApplication::exec();
+  // The event loop ends only once the unsaved-changes prompt said go on: whatever
+  // was unsaved then, the user chose to leave it.
+  keeper.Stop();
+  recovery.EndCleanly();
+  return code;
 }
 
 }  // namespace zantle

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTranslator>
+#include <functional>
 
 #include "core/state.h"
 #include "editor/recovery_file.h"
@@ -33,5 +34,12 @@ void UseJapaneseLocale(QTranslator& qtTexts);
 // card's name is taken from their bytes, not from Qt's decoded copy.
 bool StartEditor(AppState& state, MainWindow& window, int argc, char** argv,
                  RecoveryFolder& recovery);
+
+// The editor's whole run, main()'s and the start-up probe's: the window scale, the
+// application, the state and the main window, start-up (StartEditor), then the
+// event loop while the recovery file is kept. `watch`, when given, sees the main
+// window before start-up (the probe watches for its first paint). Returns the exit
+// code: 1 when start-up failed, else the event loop's.
+int RunEditor(int& argc, char** argv, const std::function<void(QWidget& window)>& watch = {});
 
 }  // namespace zantle
