@@ -148,22 +148,4 @@ void DrawPoint(Surface& surface, Cell p, Rgb colour) {
   PaintCover(surface, PointCover(p), colour);
 }
 
-void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour) {
-  PaintCover(surface, LineCover(a, b), colour);
-}
-
-void DrawBoxOutline(Surface& surface, Cell a, Cell b, Rgb colour) {
-  PaintCover(surface, BoxOutlineCover(a, b), colour);
-}
-
-void DrawFilledBox(Surface& surface, Cell a, Cell b, Rgb colour) {
-  PaintCover(surface, FilledBoxCover(a, b), colour);
-}
-
-void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour) {
-  const CircleCovers circle = CircleCover(centre, r);
-  PaintCover(surface, circle.Outline, colour);
-  if (surface.Fill == FillStyle::Solid) PaintCover(surface, circle.Inside, surface.FillColour);
-}
-
 }  // namespace zantle

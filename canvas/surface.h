@@ -57,13 +57,7 @@ CircleCovers CircleCover(Cell centre, int r);
 // mode, the complement of the pixel in invert mode.
 void PaintCover(Surface& surface, const Cover& cover, Rgb colour);
 
-// The figures painted at once.
+// One point painted at once.
 void DrawPoint(Surface& surface, Cell p, Rgb colour);
-void DrawLine(Surface& surface, Cell a, Cell b, Rgb colour);
-void DrawBoxOutline(Surface& surface, Cell a, Cell b, Rgb colour);
-void DrawFilledBox(Surface& surface, Cell a, Cell b, Rgb colour);
-// The circle's outline in `colour`; with a solid fill style its inside takes the
-// surface's fill colour. Nothing when r is 0.
-void DrawCircle(Surface& surface, Cell centre, int r, Rgb colour);
 
 }  // namespace zantle

@@ -30,6 +30,14 @@ Covered CoverOf(const Figure& draw, FillStyle fill = FillStyle::Transparent) {
   return covered;
 }
 
+// A circle as the drawing tools paint it: the outline in the pen, the inside in
+// the fill colour when the fill style is solid.
+void PaintCircle(Surface& s, Cell centre, int r) {
+  const CircleCovers circle = CircleCover(centre, r);
+  PaintCover(s, circle.Outline, kPen);
+  if (s.Fill == FillStyle::Solid) PaintCover(s, circle.Inside, s.FillColour);
+}
+
 bool Has(const Covered& c, Cell p) {
   return c.test(PixelIndex(p.x, p.y));
 }
@@ -46,105 +54,105 @@ TEST(Surface, FiguresHaveTheirFixedPoints) {
   const FigureCase cases[] = {
       {"line along a row",
        [](Surface& s) {
-         DrawLine(s, {2, 2}, {5, 2}, kPen);
+         PaintCover(s, LineCover({2, 2}, {5, 2}), kPen);
        },
        {{2, 2}, {3, 2}, {4, 2}},
        {{5, 2}},
        3},
       {"steep line",
        [](Surface& s) {
-         DrawLine(s, {3, 1}, {5, 20}, kPen);
+         PaintCover(s, LineCover({3, 1}, {5, 20}), kPen);
        },
        {{3, 1}},
        {{5, 20}},
        19},
       {"line to itself",
        [](Surface& s) {
-         DrawLine(s, {7, 7}, {7, 7}, kPen);
+         PaintCover(s, LineCover({7, 7}, {7, 7}), kPen);
        },
        {},
        {},
        0},
       {"line cut at both edges",
        [](Surface& s) {
-         DrawLine(s, {-5, 3}, {40, 3}, kPen);
+         PaintCover(s, LineCover({-5, 3}, {40, 3}), kPen);
        },
        {{0, 3}, {31, 3}},
        {},
        32},
       {"box outline",
        [](Surface& s) {
-         DrawBoxOutline(s, {5, 4}, {2, 2}, kPen);
+         PaintCover(s, BoxOutlineCover({5, 4}, {2, 2}), kPen);
        },
        {{2, 2}, {5, 4}, {2, 4}, {5, 2}},
        {{3, 3}, {4, 3}},
        10},
       {"box one row high",
        [](Surface& s) {
-         DrawBoxOutline(s, {2, 7}, {9, 7}, kPen);
+         PaintCover(s, BoxOutlineCover({2, 7}, {9, 7}), kPen);
        },
        {{2, 7}, {9, 7}},
        {},
        8},
       {"box one column wide",
        [](Surface& s) {
-         DrawBoxOutline(s, {4, 1}, {4, 3}, kPen);
+         PaintCover(s, BoxOutlineCover({4, 1}, {4, 3}), kPen);
        },
        {{4, 1}, {4, 3}},
        {},
        3},
       {"box to itself",
        [](Surface& s) {
-         DrawBoxOutline(s, {4, 4}, {4, 4}, kPen);
+         PaintCover(s, BoxOutlineCover({4, 4}, {4, 4}), kPen);
        },
        {},
        {},
        0},
       {"box cut at the edges",
        [](Surface& s) {
-         DrawBoxOutline(s, {-3, 5}, {40, 10}, kPen);
+         PaintCover(s, BoxOutlineCover({-3, 5}, {40, 10}), kPen);
        },
        {{0, 5}, {31, 10}},
        {{0, 7}, {31, 7}},
        64},
       {"filled box",
        [](Surface& s) {
-         DrawFilledBox(s, {2, 4}, {5, 2}, kPen);
+         PaintCover(s, FilledBoxCover({2, 4}, {5, 2}), kPen);
        },
        {{2, 2}, {5, 4}, {3, 3}},
        {{6, 3}},
        12},
       {"filled box to itself",
        [](Surface& s) {
-         DrawFilledBox(s, {9, 9}, {9, 9}, kPen);
+         PaintCover(s, FilledBoxCover({9, 9}, {9, 9}), kPen);
        },
        {},
        {},
        0},
       {"circle",
        [](Surface& s) {
-         DrawCircle(s, {10, 10}, 5, kPen);
+         PaintCircle(s, {10, 10}, 5);
        },
        {{15, 10}, {5, 10}, {10, 15}, {10, 5}},
        {{10, 10}, {16, 10}, {11, 10}},
        -1},
       {"circle of radius 1",
        [](Surface& s) {
-         DrawCircle(s, {10, 10}, 1, kPen);
+         PaintCircle(s, {10, 10}, 1);
        },
        {{11, 10}, {9, 10}, {10, 11}, {10, 9}},
        {{10, 10}},
        4},
       {"circle of radius 0",
        [](Surface& s) {
-         DrawCircle(s, {10, 10}, 0, kPen);
+         PaintCircle(s, {10, 10}, 0);
        },
        {},
        {},
        0},
       {"circle cut at a corner",
        [](Surface& s) {
-         DrawCircle(s, {0, 0}, 3, kPen);
+         PaintCircle(s, {0, 0}, 3);
        },
        {{3, 0}, {0, 3}},
        {{0, 0}},
@@ -186,16 +194,16 @@ TEST(Surface, InvertingAFigureTwiceRestoresTheSurface) {
           DrawPoint(s, a, kPen);
           break;
         case 1:
-          DrawLine(s, a, b, kPen);
+          PaintCover(s, LineCover(a, b), kPen);
           break;
         case 2:
-          DrawBoxOutline(s, a, b, kPen);
+          PaintCover(s, BoxOutlineCover(a, b), kPen);
           break;
         case 3:
-          DrawFilledBox(s, a, b, kPen);
+          PaintCover(s, FilledBoxCover(a, b), kPen);
           break;
         default:
-          DrawCircle(s, a, r, kPen);
+          PaintCircle(s, a, r);
           break;
       }
     };
@@ -222,7 +230,7 @@ TEST(Surface, CirclesAreRoundAndSymmetric) {
   const Cell centre{15, 15};
   for (int r = 1; r <= 14; ++r) {
     SCOPED_TRACE(r);
-    const Covered covered = CoverOf([&](Surface& s) { DrawCircle(s, centre, r, kPen); });
+    const Covered covered = CoverOf([&](Surface& s) { PaintCircle(s, centre, r); });
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
         if (!Has(covered, {x, y})) continue;
@@ -240,7 +248,7 @@ TEST(Surface, SolidCircleFillsBetweenItsOutline) {
   for (Cell centre : {Cell{15, 15}, Cell{3, 28}, Cell{-2, 10}, Cell{40, 40}}) {
     for (int r = 1; r <= 20; ++r) {
       SCOPED_TRACE(::testing::Message() << centre.x << "," << centre.y << " r " << r);
-      const Figure draw = [&](Surface& s) { DrawCircle(s, centre, r, kPen); };
+      const Figure draw = [&](Surface& s) { PaintCircle(s, centre, r); };
       const Covered outline = CoverOf(draw);
       Surface surface;
       surface.Fill = FillStyle::Solid;
