@@ -472,10 +472,6 @@ void ReportSaved(AppState& state, Shell& shell, PendingSave& save) {
 
 }  // namespace
 
-QString CommandLineText(const QStringList& arguments) {
-  return arguments.join(QChar(' '));
-}
-
 CommandLine CommandLineFromBytes(const QList<QByteArray>& arguments) {
   CommandLine line;
   line.Bytes = arguments.join(' ');

@@ -5,17 +5,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include "core/shell.h"
 #include "core/state.h"
 #include "editor/recovery_file.h"
 
 namespace zantle {
-
-// The arguments as handed over by the platform, joined by single blanks: the
-// whole command-line text, taken as one path.
-QString CommandLineText(const QStringList& arguments);
 
 // The command line as the system gave it: the arguments' bytes joined by single
 // blanks, and their text. NameKept is false when the bytes do not come back from

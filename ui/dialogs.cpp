@@ -128,10 +128,6 @@ QStringList OpenFilters() {
   return FilterStrings(OpenFilterEntries());
 }
 
-QStringList SaveFilters(ContainerKind first) {
-  return FilterStrings(SaveFilterEntries(first));
-}
-
 void SetUpOpenDialog(QFileDialog& dialog) {
   CommonSetUp(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -82,9 +82,8 @@ std::vector<CardFilter> OpenFilterEntries();
 // The save dialog's entries, one or more per writable container, those of `first`
 // first: raw is Winpsm (.PS), bleem! (.MCD) and the emulators' cards.
 std::vector<CardFilter> SaveFilterEntries(ContainerKind first);
-// The filter strings of the entries above, in order.
+// The open dialog's filter strings, in order.
 QStringList OpenFilters();
-QStringList SaveFilters(ContainerKind first = ContainerKind::Raw);
 
 // Sets up `dialog` as the open dialog, the first entry selected.
 void SetUpOpenDialog(QFileDialog& dialog);

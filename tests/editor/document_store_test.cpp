@@ -36,8 +36,8 @@ bool RunningAsRoot() {
 }
 
 TEST(CommandLineTest, ArgumentsMakeOnePath) {
-  EXPECT_EQ(QString("C:/My Cards/a b.ps"), CommandLineText({"C:/My", "Cards/a", "b.ps"}));
-  EXPECT_EQ(QString(), CommandLineText({}));
+  EXPECT_EQ(QString("C:/My Cards/a b.ps"), CommandLineFromBytes({"C:/My", "Cards/a", "b.ps"}).Text);
+  EXPECT_EQ(QString(), CommandLineFromBytes({}).Text);
 }
 
 // The bytes of the command line are kept beside its text; a name that is not

@@ -316,7 +316,7 @@ TEST(CardDialogs, SaveDialogAddsTheChosenEntrysExtension) {
   QTemporaryDir dir;
   const struct {
     QString typed;
-    int entry;  // of SaveFilters(Raw)
+    int entry;  // of SaveFilterEntries(Raw)
     QString saved;
     ContainerKind container;
   } cases[] = {
