@@ -126,6 +126,7 @@ TEST_F(ArrowSlots, ModesArmTransferAndDisarm) {
     state_->Canvas = canvas_;
     state_->CurrentTool = c.startTool;
     shell_ = RecordingShell();
+    shell_.Viewed = state_.get();
     bool armedAtPress = false;
     for (const Step& step : c.steps) {
       switch (step.kind) {
@@ -163,7 +164,8 @@ TEST_F(ArrowSlots, ModesArmTransferAndDisarm) {
     }
     EXPECT_EQ(shell_.ThumbRepaints,
               c.transfer == Transfer::Set ? std::vector<int>{c.slot} : std::vector<int>{});
-    EXPECT_EQ(shell_.MarkCalls, armedAtPress ? 1 : 0);
+    // Ending GET or SET puts the highlight on the tool in use; otherwise it stays.
+    EXPECT_EQ(shell_.HighlightedTool, armedAtPress ? c.toolAfter : -1);
   }
 }
 
@@ -263,17 +265,19 @@ TEST(CancelArmedMode, DisarmsAndGivesBackADrawingTool) {
     state->CurrentTool = c.current;
     state->PreviousTool = c.previous;
     shell.PickFrame = 3;
+    shell.Viewed = state.get();
     CancelArmedMode(*state, shell);
     EXPECT_FALSE(state->GetMode || state->SetMode);
     EXPECT_EQ(state->CurrentTool, c.after);
     EXPECT_EQ(state->PreviousTool, c.previous);
     EXPECT_EQ(shell.PickFrame, -1);
-    EXPECT_EQ(shell.MarkCalls, 1);
+    EXPECT_EQ(shell.HighlightedTool, c.after);
     EXPECT_EQ(shell.Status, c.get ? "GETを取り消しました。" : "SETを取り消しました。");
 
     RecordingShell unarmed;
+    unarmed.Viewed = state.get();
     CancelArmedMode(*state, unarmed);
-    EXPECT_EQ(unarmed.MarkCalls, 0);
+    EXPECT_EQ(unarmed.HighlightedTool, -1);
     EXPECT_TRUE(unarmed.Status.isEmpty());
   }
 }

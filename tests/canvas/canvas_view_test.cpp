@@ -11,13 +11,15 @@ namespace {
 TEST(CanvasView, RedrawShowsCodesAndReadBackKeepsOnlyCodesWithAColour) {
   auto state = MakeState();
   RecordingShell shell;
+  shell.Viewed = state.get();
   std::mt19937 rng(7);
   const Picture before = RandomPicture(rng, 16);
   state->Canvas = before;
 
   RedrawCanvas(*state, shell);
   EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(before)), "");
-  EXPECT_EQ(shell.Refreshes, 1);
+  ASSERT_TRUE(shell.ViewShows);
+  EXPECT_EQ(PixelsDiff(*shell.ViewShows, Mirror(before)), "");
 
   ReadBackCanvas(*state);
   for (int i = 0; i < kPixels; ++i) {
@@ -25,12 +27,14 @@ TEST(CanvasView, RedrawShowsCodesAndReadBackKeepsOnlyCodesWithAColour) {
     ASSERT_EQ(state->Canvas[i], want) << "pixel " << i << " held " << int(before[i]);
   }
   EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(state->Canvas)), "");
-  EXPECT_EQ(shell.Refreshes, 1);  // read-back does not refresh
+  // Read-back leaves the view as the redraw showed it.
+  EXPECT_EQ(PixelsDiff(*shell.ViewShows, Mirror(before)), "");
 }
 
 TEST(CanvasView, ToggleGridTwiceLeavesCanvasAndSurfaceAlone) {
   auto state = MakeState();
   RecordingShell shell;
+  shell.Viewed = state.get();
   state->Canvas = PictureFromText("1234\n5678\n\n\n..f");
   RedrawCanvas(*state, shell);
   const Pixels surface = state->ActualSizeSurface.Pixels;
@@ -38,9 +42,12 @@ TEST(CanvasView, ToggleGridTwiceLeavesCanvasAndSurfaceAlone) {
 
   ToggleGrid(*state, shell);
   EXPECT_TRUE(state->GridOn);
+  EXPECT_TRUE(shell.ViewGrid);
   ToggleGrid(*state, shell);
   EXPECT_FALSE(state->GridOn);
-  EXPECT_EQ(shell.Refreshes, 3);
+  EXPECT_FALSE(shell.ViewGrid);
+  ASSERT_TRUE(shell.ViewShows);
+  EXPECT_EQ(PixelsDiff(*shell.ViewShows, surface), "");
   EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, surface), "");
   EXPECT_EQ(Text(state->Canvas), Text(canvas));
   EXPECT_TRUE(state->UndoStack.empty());

@@ -86,11 +86,13 @@ TEST(FloodFill, FollowsTheEditorsNeighbourRule) {
     SCOPED_TRACE(c.name);
     auto state = MakeState();
     RecordingShell shell;
+    shell.Viewed = state.get();
     state->Canvas = PictureFromText(c.before.c_str());
     FloodFill(*state, shell, c.press.x, c.press.y, c.pen);
     EXPECT_EQ(Text(state->Canvas), Text(PictureFromText(c.after.c_str())));
     EXPECT_EQ(PixelsDiff(state->ActualSizeSurface.Pixels, Mirror(state->Canvas)), "");
-    EXPECT_EQ(shell.Refreshes, 1);
+    ASSERT_TRUE(shell.ViewShows);
+    EXPECT_EQ(PixelsDiff(*shell.ViewShows, Mirror(state->Canvas)), "");
   }
 }
 

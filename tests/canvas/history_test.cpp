@@ -10,6 +10,8 @@ namespace {
 
 class History : public ::testing::Test {
  protected:
+  History() { shell_.Viewed = state_.get(); }
+
   // Pushes a snapshot and then changes the canvas to `next`, as an edit does.
   void Edit(const Picture& next) {
     PushUndo(*state_, shell_);
@@ -55,7 +57,9 @@ TEST_F(History, UndoAndRedoStepThroughEditsAndRedraw) {
   EXPECT_EQ(Text(state_->Canvas), Text(c_));
   EXPECT_FALSE(shell_.RedoEnabled);
   ExpectConsistent();
-  EXPECT_EQ(shell_.Refreshes, 4);
+  // The view shows the canvas the last step brought back.
+  ASSERT_TRUE(shell_.ViewShows);
+  EXPECT_EQ(PixelsDiff(*shell_.ViewShows, Mirror(c_)), "");
 }
 
 TEST_F(History, AChangeAfterUndoDropsEveryRedoSnapshot) {

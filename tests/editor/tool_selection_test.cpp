@@ -100,11 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SelectToolMarks, HighlightMovesOnlyForLeftPresses) {
   auto state = MakeState();
   RecordingShell shell;
+  shell.Viewed = state.get();
+  const int before = state->CurrentTool;
   SelectTool(*state, shell, kToolGrid, kRightButton);
-  EXPECT_EQ(shell.MarkCalls, 0);
+  EXPECT_EQ(shell.HighlightedTool, -1);  // the toolbox was left as it was
   EXPECT_EQ(shell.Status, QString());
   SelectTool(*state, shell, kToolGrid, kLeftButton | kRightButton);
-  EXPECT_EQ(shell.MarkCalls, 2);
+  // The grid is switched, and the highlight is back on the tool in use.
+  EXPECT_EQ(shell.HighlightedTool, before);
+  EXPECT_EQ(state->CurrentTool, before);
   EXPECT_TRUE(state->GridOn);
 }
 

@@ -60,6 +60,18 @@ std::optional<ChosenSaveFile> RecordingShell::ChooseSaveFile(const SaveFileReque
   return ChosenSaveFile{*f, kind};
 }
 
+void RecordingShell::RefreshView() {
+  ++Refreshes;
+  if (Viewed == nullptr) return;
+  ViewShows = Viewed->ActualSizeSurface.Pixels;
+  ViewGrid = Viewed->GridOn;
+}
+
+void RecordingShell::MarkCurrentTool() {
+  ++MarkCalls;
+  if (Viewed != nullptr) HighlightedTool = Viewed->CurrentTool;
+}
+
 void RecordingShell::ShowPickFrame(int slot) {
   PickFrame = slot;
   PickFrames.push_back(slot);

@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <deque>
 #include <optional>
 #include <vector>
 
 #include "core/shell.h"
+#include "core/state.h"
 #include "wording/wording.h"
 
 namespace zantle::testing {
@@ -78,6 +80,13 @@ class RecordingShell : public Shell {
   bool RedoEnabled = false;
   QString Status;
   int MarkCalls = 0;
+  // What the window would show of `Viewed` (set by the test): the surface and the
+  // grid as the zoomed view last showed them (nothing before its first refresh),
+  // and the tool the toolbox highlights (-1 before the first mark).
+  const AppState* Viewed = nullptr;
+  std::optional<std::array<Rgb, kPixels>> ViewShows;
+  bool ViewGrid = false;
+  int HighlightedTool = -1;
   std::vector<int> PenShows;  // the pens whose display was brought up to date, in order
   int ReadoutX = -1;
   int ReadoutY = -1;
@@ -97,7 +106,7 @@ class RecordingShell : public Shell {
   void ShowMessage(MessageIcon icon, const QString& title, const QString& text);
   std::optional<QString> ChooseOpenFile() override;
   std::optional<ChosenSaveFile> ChooseSaveFile(const SaveFileRequest& request) override;
-  void RefreshView() override { ++Refreshes; }
+  void RefreshView() override;
   void RepaintThumb(int slot) override { ThumbRepaints.push_back(slot); }
   void ShowSlotMarks(int currentSlot, unsigned changedSlots) override {
     MarkedSlot = currentSlot;
@@ -108,7 +117,7 @@ class RecordingShell : public Shell {
   void SetUndoEnabled(bool enabled) override { UndoEnabled = enabled; }
   void SetRedoEnabled(bool enabled) override { RedoEnabled = enabled; }
   void ShowStatus(const Words& text) override { Status = Word(text); }
-  void MarkCurrentTool() override { ++MarkCalls; }
+  void MarkCurrentTool() override;
   void ShowPenColour(int pen) override { PenShows.push_back(pen); }
   void UpdateCursorReadout(int x, int y) override;
   void OpenPreview() override { ++Previews; }
