@@ -27,7 +27,7 @@ QString AdapterName(const AdapterIdentity& who) {
 
 void ShowFault(Shell& shell, AdapterFault fault, const QString& device, const QString& what) {
   shell.ShowMessage(MessageIcon::Error, kAdapterTitle,
-                    what + QChar('\n') + DescribeFault(fault, device).Ja);
+                    Words::Lines({what, DescribeFault(fault, device)}));
 }
 
 // What one background run brought back.
@@ -100,11 +100,11 @@ bool OpenFromAdapter(AppState& state, Shell& shell, const QString& device) {
     if (choice.Choice == AddChoice::Kind::Cancel) return false;
     if (choice.Choice == AddChoice::Kind::NewPaint) return NewPaint(state, shell);
     auto blank = std::make_unique<CardBytes>();
-    QString reason;
+    Words reason;
     if (!ReadTemplateCard(state.AppDir + QString::fromLatin1(kTemplateFileName), *blank, reason)) {
       shell.ShowMessage(
           MessageIcon::Error, QStringLiteral("読み込みエラー"),
-          QStringLiteral("空のカードイメージを読み込めませんでした。\n%1").arg(reason));
+          Words::Lines({QStringLiteral("空のカードイメージを読み込めませんでした。"), reason}));
       return false;
     }
     formerState = FrameState(*read.Card, choice.Block);

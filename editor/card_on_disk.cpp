@@ -5,6 +5,7 @@
 #include "core/card_container.h"
 #include "core/card_directory.h"
 #include "core/card_file.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
@@ -37,7 +38,7 @@ QString ContainerWords(ContainerKind kind) {
   return QStringLiteral("PSP・Vita 形式");
 }
 
-CardOnDisk Conflict(const QString& why) {
+CardOnDisk Conflict(const Words& why) {
   CardOnDisk disk;
   disk.Verdict = CardOnDisk::Verdict::Conflict;
   disk.Why = why;
@@ -73,7 +74,7 @@ CardOnDisk ExamineCardOnDisk(const AppState& state, const QString& path) {
     if (read.Fault == FileFault::Missing) {
       return Conflict(QStringLiteral("ファイルがなくなっています。"));
     }
-    return Conflict(QStringLiteral("ファイルを読み込めません。") + read.Error);
+    return Conflict(Words(EditorPhrase::CardUnreadable, {read.Error}));
   }
   if (state.AddedSaveBlock != 0) {
     const QString why = ReapplyAddedSave(state, container, *card);

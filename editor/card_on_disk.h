@@ -11,6 +11,7 @@
 #include "core/card_image.h"
 #include "core/container.h"
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -24,7 +25,7 @@ struct CardOnDisk {
   Verdict Verdict = Verdict::Unchanged;
   CardContainer Container;
   std::unique_ptr<CardBytes> Card;
-  QString Why;  // a Japanese sentence, for the question (Conflict only)
+  Words Why;  // for the question (Conflict only)
 };
 
 // Reads the file at `path` once (at most the largest container, about 132 KB) and

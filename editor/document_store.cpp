@@ -22,6 +22,7 @@
 #include "editor/card_additions.h"
 #include "editor/card_on_disk.h"
 #include "editor/commands.h"
+#include "editor/editor_phrases.h"
 #include "editor/recovery_offer.h"
 #include "preview/palette_file.h"
 
@@ -74,14 +75,15 @@ class BusyPointer {
 };
 
 // Reads the template into `card` (see ReadTemplateCard).
-bool ReadTemplate(const AppState& state, CardBytes& card, QString& reason) {
+bool ReadTemplate(const AppState& state, CardBytes& card, Words& reason) {
   return ReadTemplateCard(state.AppDir + kTemplateName, card, reason);
 }
 
-void ReportTemplateFailure(const AppState& state, Shell& shell, const QString& reason) {
+void ReportTemplateFailure(const AppState& state, Shell& shell, const Words& reason) {
   shell.ShowMessage(MessageIcon::Error, kReadErrorTitle,
-                    QStringLiteral("空のカードのひな形「%1」を読み込めませんでした。\n%2")
-                        .arg(NativePath(state.AppDir + kTemplateName), reason));
+                    Words::Lines({QStringLiteral("空のカードのひな形「%1」を読み込めませんでした。")
+                                      .arg(NativePath(state.AppDir + kTemplateName)),
+                                  reason}));
 }
 
 bool CanvasIsInASlot(const AppState& state) {
@@ -133,13 +135,10 @@ bool RefusedTarget(const AppState& state, Shell& shell, const QString& target,
 
 // The question when the document's own file was changed by another program in a
 // way that leaves no room for a merge. Cancel, the default, writes nothing.
-Question ChangedCardQuestion(const QString& path, const QString& why) {
+Question ChangedCardQuestion(const QString& path, const Words& why) {
   Question question;
   question.Title = QStringLiteral("カードの変更");
-  question.Text = QStringLiteral(
-                      "「%1」は、ほかのプログラムによって変更されています。\n%2\n"
-                      "上書き保存すると、ほかのプログラムの変更は失われます。")
-                      .arg(NativePath(path), why);
+  question.Text = Words(EditorPhrase::ChangedCardText, {NativePath(path), why});
   question.WithCancel = true;
   question.Default = Answer::Cancel;
   question.YesText = QStringLiteral("上書き保存(&O)");
@@ -174,10 +173,7 @@ Question ShorteningQuestion(const QString& path, qint64 fileSize, qint64 contain
 Question SlotClashQuestion(const QString& path, unsigned clashes) {
   Question question;
   question.Title = QStringLiteral("矢印の変更");
-  question.Text = QStringLiteral(
-                      "「%1」の矢印%2は、ほかのプログラムとこのエディターの両方で変更されて"
-                      "います。\nどちらの絵をカードに残しますか？")
-                      .arg(NativePath(path), SlotNames(clashes));
+  question.Text = Words(EditorPhrase::SlotClashText, {NativePath(path), Words::Slots(clashes)});
   question.WithCancel = true;
   question.Default = Answer::Cancel;
   question.YesText = QStringLiteral("エディターの絵を書き込む(&E)");
@@ -253,7 +249,8 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
     busy.Off();
     shell.ShowMessage(
         MessageIcon::Error, kReadErrorTitle,
-        QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(NativePath(path), read.Error));
+        Words::Lines(
+            {QStringLiteral("「%1」を読み込めませんでした。").arg(NativePath(path)), read.Error}));
     return LoadResult::ReadFailed;
   }
   const QString formerCaption = state.Caption;
@@ -284,7 +281,7 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
       // The template's paint save goes into the card in memory; the file changes
       // only when the document is saved.
       auto blank = std::make_unique<CardBytes>();
-      QString reason;
+      Words reason;
       if (!ReadTemplate(state, *blank, reason)) {
         ReportTemplateFailure(state, shell, reason);
         ShowCaption(state, shell, formerCaption);
@@ -369,7 +366,7 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
   state.AppDir = appDir;
   if (!state.AppDir.endsWith(QChar('/'))) state.AppDir += QChar('/');
 
-  QString error;
+  Words error;
   if (!LoadPalettes(state, &error)) {
     shell.ShowMessage(MessageIcon::Error, kReadErrorTitle, error);
     return false;
@@ -406,7 +403,7 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
 bool NewPaint(AppState& state, Shell& shell) {
   BusyPointer busy(shell);
   auto card = std::make_unique<CardBytes>();
-  QString reason;
+  Words reason;
   if (!ReadTemplate(state, *card, reason)) {
     busy.Off();
     ReportTemplateFailure(state, shell, reason);
@@ -522,9 +519,10 @@ SaveResult SavePaint(AppState& state, Shell& shell) {
 
   const WriteOutcome written = WriteContainerFile(target, container, *card);
   if (!written.Ok) {
-    shell.ShowMessage(MessageIcon::Error, kSaveErrorTitle,
-                      QStringLiteral("「%1」に保存できませんでした。\n%2")
-                          .arg(NativePath(target), written.Error));
+    shell.ShowMessage(
+        MessageIcon::Error, kSaveErrorTitle,
+        Words::Lines({QStringLiteral("「%1」に保存できませんでした。").arg(NativePath(target)),
+                      written.Error}));
     return SaveResult::Failed;
   }
   state.CardImage = *card;

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/words.h"
+
 namespace zantle {
 
 // The largest picture file that is read: 16 MiB. A 32 x 32 arrow, even enlarged
@@ -21,7 +23,7 @@ bool IsPictureFile(const QString& path);
 struct PictureFileRead {
   bool Ok = false;
   QByteArray Bytes;
-  QString Error;  // why it could not be read (when !Ok), in Japanese
+  Words Error;  // why it could not be read (when !Ok)
 };
 
 // Reads the whole picture file at `path`: only a regular file, at most
@@ -36,7 +38,7 @@ QString ImageExportRefusal(const QString& path);
 QString AnimationExportRefusal(const QString& path);
 
 // Writes `png` (or a GIF) to `path` through a synced temporary file renamed over the old one.
-// Empty on success, else why not, in Japanese.
-QString WritePictureFile(const QString& path, const QByteArray& png);
+// Empty on success, else why not.
+Words WritePictureFile(const QString& path, const QByteArray& png);
 
 }  // namespace zantle

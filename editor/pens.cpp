@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "canvas/colour_table.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 namespace {
@@ -20,8 +21,8 @@ bool PickPenColour(AppState& state, Shell& shell, Cell cell, unsigned button) {
   if (button == kRightButton) pen = 1;
   if (pen < 0) return false;
   const ColourIndex code = state.Canvas[PixelIndex(cell.x, cell.y)];
-  const QString help = ColourHelpText(code);
-  if (help.isEmpty()) {
+  const Words help = ColourHelpText(code);
+  if (help.IsEmpty()) {
     shell.ShowStatus(
         QStringLiteral("この点の色番号 %1 はペンには使えません。%2の色はそのままです。")
             .arg(code)
@@ -30,7 +31,7 @@ bool PickPenColour(AppState& state, Shell& shell, Cell cell, unsigned button) {
   }
   state.PenColours[pen] = code;
   shell.ShowPenColour(pen);
-  shell.ShowStatus(QStringLiteral("%1の色を取得しました: %2").arg(PenName(pen), help));
+  shell.ShowStatus(Words(EditorPhrase::PenColourTaken, {PenName(pen), help}));
   return true;
 }
 
@@ -49,7 +50,7 @@ void StepPen(AppState& state, Shell& shell, int pen, int step) {
       static_cast<ColourIndex>(((code + step) % kPenCodes + kPenCodes) % kPenCodes);
   shell.ShowPenColour(pen);
   shell.ShowStatus(
-      QStringLiteral("%1の色: %2").arg(PenName(pen), ColourHelpText(state.PenColours[pen])));
+      Words(EditorPhrase::PenColourNow, {PenName(pen), ColourHelpText(state.PenColours[pen])}));
 }
 
 }  // namespace zantle

@@ -148,7 +148,7 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
   return true;
 }
 
-bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reason) {
+bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, Words& reason) {
   QFile file;
   QByteArray bytes;
   bool longer = false;
@@ -163,7 +163,10 @@ bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reas
                  .arg(kLargestRecoveryFile);
     return false;
   }
-  return ReadRecoveryBytes(bytes, doc, reason);
+  QString why;
+  if (ReadRecoveryBytes(bytes, doc, why)) return true;
+  reason = why;
+  return false;
 }
 
 LeftRecovery::LeftRecovery(QString file, std::unique_ptr<QLockFile> lock)

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -60,7 +61,7 @@ bool ReadRecoveryBytes(const QByteArray& bytes, RecoveredDocument& doc, QString&
 // opened (a device, a pipe or a link to one is refused unread), and no more than
 // kLargestRecoveryFile bytes and one are read: a larger file is refused at once.
 // False, with a Japanese reason, like ReadRecoveryBytes.
-bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, QString& reason);
+bool ReadRecoveryFile(const QString& path, RecoveredDocument& doc, Words& reason);
 
 // A recovery file left by an editor that is no longer running, with its lock held
 // by this editor while the object lives: no other editor offers it meanwhile.

@@ -6,17 +6,18 @@
 #include "arrows/arrow_slots.h"
 #include "canvas/canvas_view.h"
 #include "core/native_path.h"
+#include "editor/editor_phrases.h"
 
 namespace zantle {
 
 namespace {
 
-void ReportDamaged(Shell& shell, const QString& file, const QString& reason, const QString& aside) {
-  QString text = QStringLiteral("保存されていない作業の復元用ファイル「%1」を復元できません。%2")
-                     .arg(NativePath(file), reason);
-  text += aside.isEmpty()
-              ? QStringLiteral("\nこのファイルは削除しました。")
-              : QStringLiteral("\nこのファイルは「%1」に移しました。").arg(NativePath(aside));
+void ReportDamaged(Shell& shell, const QString& file, const Words& reason, const QString& aside) {
+  const Words text = Words::Lines(
+      {Words(EditorPhrase::RecoveryDamaged, {NativePath(file), reason}),
+       aside.isEmpty()
+           ? QStringLiteral("このファイルは削除しました。")
+           : QStringLiteral("このファイルは「%1」に移しました。").arg(NativePath(aside))});
   shell.ShowMessage(MessageIcon::Warning, QStringLiteral("復元エラー"), text);
 }
 
@@ -53,7 +54,7 @@ bool OfferRecovery(AppState& state, Shell& shell, RecoveryFolder& folder) {
     const std::unique_ptr<LeftRecovery> claim = folder.Claim(file);
     if (!claim) continue;  // a running editor's, or gone meanwhile
     auto doc = std::make_unique<RecoveredDocument>();
-    QString reason;
+    Words reason;
     if (!ReadRecoveryFile(file, *doc, reason)) {
       ReportDamaged(shell, file, reason, claim->SetAside());
       continue;

@@ -4,6 +4,7 @@
 
 #include "canvas/colour_table.h"
 #include "canvas/rainbow_brush.h"
+#include "editor/editor_phrases.h"
 #include "editor/tool_selection.h"
 
 namespace zantle {
@@ -99,10 +100,10 @@ QString AnimationCommandHelpText(AnimationCommand command) {
   return {};
 }
 
-QString SwatchHelpText(int code) {
-  QString text = ColourHelpText(code);
+Words SwatchHelpText(int code) {
+  Words text = ColourHelpText(code);
   if (!IsRainbowCode(code)) return text;
-  return text + QStringLiteral(" - ゲームでは5→13の向きに虹色が流れます。");
+  return {EditorPhrase::SwatchRainbow, {std::move(text)}};
 }
 
 QString SymmetryHelpText(Symmetry symmetry) {
@@ -114,7 +115,7 @@ QString SymmetryHelpText(Symmetry symmetry) {
   return {};
 }
 
-QString HoverText(const AppState& state, HoverArea area, int pointCode) {
+Words HoverText(const AppState& state, HoverArea area, int pointCode) {
   switch (area) {
     case HoverArea::Window:
       return QStringLiteral("ヘルプを表示するにはF1キーを押してください。");

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -38,7 +39,7 @@ QString AnimationCommandHelpText(AnimationCommand command);
 
 // The tooltip and status text of the palette swatch of `code`: its colour help text
 // and, for the rainbow codes, how the game moves them. Empty outside 0-13.
-QString SwatchHelpText(int code);
+Words SwatchHelpText(int code);
 
 // Areas of the main window that have a hover text.
 enum class HoverArea {
@@ -59,7 +60,7 @@ QString SymmetryHelpText(Symmetry symmetry);
 // The status text for the pointer over `area`. `pointCode` is the number that the
 // colour-under-cursor label shows. Over the canvas frame the text names the
 // symmetry modes that are on.
-QString HoverText(const AppState& state, HoverArea area, int pointCode);
+Words HoverText(const AppState& state, HoverArea area, int pointCode);
 
 // A press on the palette picture at swatch (column 0-6, row 0-1) with the button
 // mask: the left bit sets pen 0, the right bit pen 1. Returns which pens changed

@@ -8,6 +8,7 @@
 #include "ui/hover_status.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "wording/wording.h"
 
 namespace zantle {
 
@@ -19,7 +20,7 @@ void MainWindow::WatchHover(QWidget* client) {
   hover_ = new HoverStatus(this, [this](const QString& text) { ShowStatus(text); });
   const auto text = [this](HoverArea area) {
     return [this, area] {
-      return HoverText(state_, area, cursorColourNumber_->text().trimmed().toInt());
+      return Word(HoverText(state_, area, cursorColourNumber_->text().trimmed().toInt()));
     };
   };
   hover_->Watch(client, text(HoverArea::Window));

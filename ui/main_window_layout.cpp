@@ -23,6 +23,7 @@
 #include "ui/readout_label.h"
 #include "ui/shapes.h"
 #include "ui/tool_pictures.h"
+#include "wording/wording.h"
 
 namespace zantle {
 
@@ -144,7 +145,7 @@ void MainWindow::BuildArrowList(QWidget* client) {
     auto* thumb = new PictureBox(arrowListFrame_, {kSide, kSide});
     thumb->setObjectName(QStringLiteral("picArrow%1").arg(slot));
     thumb->move(8 + 40 * slot, 16);
-    thumb->setToolTip(SlotName(slot));
+    thumb->setToolTip(Word(Words::Slot(slot)));
     thumb->OnPress = [this, slot](QMouseEvent*) { ThumbPress(state_, *this, slot); };
     thumb->OnRelease = [this, slot](QMouseEvent*) { ThumbRelease(state_, *this, slot); };
     thumb->OnDoubleClick = [this, slot](QMouseEvent*) { ThumbDoubleClick(state_, *this, slot); };
@@ -217,7 +218,7 @@ void MainWindow::BuildPens(QWidget* client) {
   // the status bar.
   palette_->TipAt = [](QPoint at) -> PictureBox::AreaTip {
     const Cell swatch = CellAt(at, kPaletteSwatch);
-    return {SwatchHelpText(PaletteSwatchCode(swatch.x, swatch.y)),
+    return {Word(SwatchHelpText(PaletteSwatchCode(swatch.x, swatch.y))),
             QRect(swatch.x * kPaletteSwatch, swatch.y * kPaletteSwatch, kPaletteSwatch,
                   kPaletteSwatch)};
   };

@@ -7,6 +7,7 @@
 #include "editor/commands.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_shell.h"
+#include "wording/wording.h"
 
 namespace zantle::testing {
 namespace {
@@ -49,7 +50,7 @@ TEST(ImageFiles, ReadsAPictureFileWithABound) {
 
   const PictureFileRead missing = ReadPictureFile(dir.File("gone.png"));
   EXPECT_FALSE(missing.Ok);
-  EXPECT_EQ(missing.Error, QStringLiteral("ファイルが見つかりません。"));
+  EXPECT_EQ(Word(missing.Error), QStringLiteral("ファイルが見つかりません。"));
 
   QFile big(dir.File("big.png"));
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
@@ -58,7 +59,7 @@ TEST(ImageFiles, ReadsAPictureFileWithABound) {
   const PictureFileRead tooBig = ReadPictureFile(dir.File("big.png"));
   EXPECT_FALSE(tooBig.Ok);
   EXPECT_TRUE(tooBig.Bytes.isEmpty());
-  EXPECT_TRUE(tooBig.Error.contains(QStringLiteral("大きすぎます")));
+  EXPECT_TRUE(Word(tooBig.Error).contains(QStringLiteral("大きすぎます")));
 }
 
 TEST(ImageFiles, TheExportReplacesOnlyPngPictures) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fixtures.h"
+#include "wording/wording.h"
 
 namespace zantle::testing {
 namespace {
@@ -45,8 +46,8 @@ TEST(HoverText, TheCanvasFrameNamesTheSymmetryModes) {
   };
   for (const auto& c : cases) {
     state->DrawSymmetry = c.symmetry;
-    EXPECT_EQ(HoverText(*state, HoverArea::Draw, 0), QString::fromUtf8(c.text));
-    EXPECT_EQ(HoverText(*state, HoverArea::ToolBox, 0),
+    EXPECT_EQ(Word(HoverText(*state, HoverArea::Draw, 0)), QString::fromUtf8(c.text));
+    EXPECT_EQ(Word(HoverText(*state, HoverArea::ToolBox, 0)),
               QStringLiteral("クリックでツールを選択できます。"));
   }
 }
@@ -77,7 +78,7 @@ TEST(HoverText, AreasFollowPensPointAndArmedMode) {
   for (const auto& c : cases) {
     state->GetMode = c.getMode;
     state->SetMode = c.setMode;
-    EXPECT_EQ(HoverText(*state, c.area, c.pointCode), QString::fromUtf8(c.text))
+    EXPECT_EQ(Word(HoverText(*state, c.area, c.pointCode)), QString::fromUtf8(c.text))
         << "area " << static_cast<int>(c.area);
   }
 }

@@ -122,8 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(WriteBytes(path, input.constData(), input.size()));
   RecoveredDocument fromFile;
   RecoveredDocument fromBytes;
+  Words fileReason;
   QString reason;
-  const bool read = ReadRecoveryFile(path, fromFile, reason);
+  const bool read = ReadRecoveryFile(path, fromFile, fileReason);
   FUZZ_REQUIRE(read == ReadRecoveryBytes(input, fromBytes, reason));
   if (read) FUZZ_REQUIRE(SameDocument(fromFile, fromBytes));
   return 0;
