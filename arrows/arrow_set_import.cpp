@@ -21,6 +21,7 @@ bool ImportArrowSet(AppState& state, Shell& shell, const RgbaImage& image, const
     return false;
   }
   std::vector<Words> names;
+  names.reserve(kSlots);
   for (int slot = 0; slot < kSlots; ++slot) names.push_back(Words::Slot(slot));
   Question question{title, Words(ArrowPhrase::SetReplaceText, std::move(names)),
                     /*WithCancel=*/false, Answer::No};
