@@ -103,7 +103,7 @@ void StoreGameColours(bool on) {
 }
 
 QString WindowScaleNote(int percent) {
-  return QStringLiteral("次回の起動から、ウインドウを %1% の大きさで表示します。").arg(percent);
+  return QStringLiteral("ウインドウを %1% の大きさで表示します。").arg(percent);
 }
 
 QString PreviewZoomNote(int zoom) {

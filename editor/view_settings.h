@@ -51,8 +51,7 @@ void StoreLiveViewPlace(QPoint topLeft);
 bool StoredGameColours();
 void StoreGameColours(bool on);
 
-// What the status bar says once the window scale `percent` was chosen: it takes
-// effect at the next start.
+// What the status bar says once the window scale `percent` was chosen.
 QString WindowScaleNote(int percent);
 // What the status bar says once the preview size `zoom` was chosen.
 QString PreviewZoomNote(int zoom);

@@ -3,7 +3,7 @@
 # Usage: tools/install-deps.sh [build|test|bench|fuzz|shots|package|all]...
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
        qt6-serialport-dev libusb-1.0-0-dev
        qt6-translations-l10n fonts-ipafont-gothic libgif-dev libpng-dev ccache)
 test=(libgtest-dev googletest xvfb xauth xdotool xclip clang-format clang-tidy python3)

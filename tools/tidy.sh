@@ -12,7 +12,7 @@ build=${1:-build-tests}
   echo "tidy.sh: no $build/compile_commands.json; build first" >&2
   exit 2
 }
-levels='core|canvas|preview|adapter|arrows|editor|ui|app|cli|tools'
+levels='core|canvas|preview|adapter|arrows|editor|wording|ui|app|cli|tools'
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t files < <(git ls-files -- '*.cpp' | grep -E "^($levels)/")
 else

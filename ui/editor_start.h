@@ -7,19 +7,11 @@
 
 #include "core/state.h"
 #include "editor/recovery_file.h"
+#include "ui/window_scale.h"
 
 namespace zantle {
 
 class MainWindow;
-
-// Before the application object is made: the windows of this run are shown at the
-// stored window scale, times any scale the environment already asks Qt for
-// (QT_SCALE_FACTOR). Qt scales the whole fixed layout; pictures stay sharp blocks.
-void ApplyStoredWindowScale();
-// Once the application object is made (Qt keeps the scale it read): puts back the
-// environment's own QT_SCALE_FACTOR, or its absence, for the programs the editor
-// starts (a mail program, a browser). Called by PrepareApplication.
-void RestoreOuterWindowScale();
 
 // Japanese standard buttons and file dialogs whatever the locale, the interface
 // font and the icon; the program ends only through the main window. `qtTexts`

@@ -1,14 +1,16 @@
-// The menu "表示(&V)": the scale of the windows, kept for the next start, the
-// size of the preview, kept and used at once, the live view and the game's colours
+// The menu "表示(&V)": the scale of the windows and the size of the preview, both
+// used at once and kept for the next start, the live view and the game's colours
 // on the canvas.
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "editor/status_help.h"
 #include "editor/view_settings.h"
 #include "ui/main_window.h"
 #include "ui/preview_window.h"
+#include "ui/window_scale.h"
 
 namespace zantle {
 
@@ -42,10 +44,12 @@ void MainWindow::BuildViewMenu(QMenuBar* bar) {
     const QChar key = percent == 150 ? u'5' : QChar(u'0' + percent / 100);
     AddChoice(scales, scaleGroup, QStringLiteral("mnuView_Scale%1").arg(percent),
               QStringLiteral("%1%(&%2)").arg(percent).arg(key),
-              QStringLiteral("ウインドウの大きさを変えます。次回の起動から有効になります。"),
-              percent == storedScale, [this, percent] {
+              QStringLiteral("ウインドウの大きさを変えます。"), percent == storedScale,
+              [this, percent] {
                 ShowStatus(StoreWindowScale(percent) ? WindowScaleNote(percent)
                                                      : SettingsWriteFailureNote());
+                // Once the menu has closed: its own window is made anew as well.
+                QTimer::singleShot(0, this, [percent] { ShowWindowsAtScale(percent); });
               });
   }
 

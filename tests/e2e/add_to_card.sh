@@ -36,7 +36,6 @@ log "the paint save was added in memory; the file is untouched"
 
 focus "$win"
 xdotool key ctrl+x
-sleep 0.3
 answer '保存確認' Return                      # はい: the default saves
 wait_editor_ended "the editor did not end after the save"
 if ! cmp -s "$work/card.gme" "$work/expected.gme"; then

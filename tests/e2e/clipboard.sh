@@ -17,6 +17,7 @@ zantle=$1
 e2e_picture=$2
 template=$3
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window_driver.sh"
 need_tools Xvfb xdotool xclip
 start_session 1024x768x24
 
@@ -25,36 +26,41 @@ cp "$template" "$work/card.PS"
 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$zantle" "$work/card.PS" >>"$work/zantle.log" 2>&1 &
 app_pid=$!
 
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zantle - ' 2>/dev/null | head -1)
-[ -n "$win" ] || fail "the main window did not show"
-key() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null
-  xdotool key "$1"
-  sleep 0.3
-}
+win=$(find_window 30 '^Zantle - ') || fail "the main window did not show"
 
-# The canvas onto the clipboard, then what xclip reads of it: the PNG and the
-# private picture.
-copy_back() {
-  key ctrl+c
+# What xclip reads of the clipboard: the PNG and the private picture; fails while
+# the editor does not own it (xclip offers no private picture).
+read_clipboard() {
   timeout 5 xclip -selection clipboard -o -t image/png >"$work/copied.png" 2>/dev/null &&
     timeout 5 xclip -selection clipboard -o -t application/x-zantle-picture \
       >"$work/copied.codes" 2>/dev/null
 }
+# Conditions: xclip owns the clipboard; the editor's copy holds the arrow's codes,
+# or other codes.
+xclip_owns() {
+  local targets
+  targets=$(timeout 5 xclip -selection clipboard -o -t TARGETS 2>/dev/null) &&
+    grep -q image/png <<<"$targets" && ! grep -q x-zantle-picture <<<"$targets"
+}
+holds_arrow() { read_clipboard && "$e2e_picture" check-codes "$work/copied.codes" 2>"$work/check.log"; }
+holds_other() { read_clipboard && ! "$e2e_picture" check-codes "$work/copied.codes" 2>/dev/null; }
 
-# Another client offers the PNG; the editor notices the new owner and enables
-# Paste; Ctrl+V takes it. Tried a few times in case the key came before the notice.
+# Another client offers the PNG; the editor hears of the new owner before the keys
+# that follow and enables Paste; Ctrl+V takes it and Ctrl+C hands the canvas back.
+# Once xclip reads the private picture the editor has handled both keys. Tried
+# again in case the editor took the keys before it had the new owner's offer.
 pasted=
 for attempt in 1 2 3; do
   xclip -selection clipboard -t image/png -i "$work/offered.png" || fail "xclip cannot offer the PNG"
-  sleep 1
+  wait_until 5 xclip_owns || fail "xclip does not own the clipboard"
   key ctrl+v
-  copy_back || fail "xclip cannot read what the editor copied"
+  key ctrl+c
+  wait_until 5 read_clipboard || fail "xclip cannot read what the editor copied"
   if "$e2e_picture" check-codes "$work/copied.codes" 2>"$work/check.log"; then
     pasted=yes
     break
   fi
-  log "attempt $attempt: the canvas does not hold the pasted arrow yet"
+  log "attempt $attempt: the canvas does not hold the pasted arrow"
 done
 [ -n "$pasted" ] || fail "Ctrl+V did not take the offered PNG: $(cat "$work/check.log")"
 log "the PNG offered by xclip was pasted: its codes came back through the private picture"
@@ -62,28 +68,19 @@ log "the PNG offered by xclip was pasted: its codes came back through the privat
 log "the copied PNG is the arrow at 32 x 32 in the editor colours, code 0 transparent"
 
 key ctrl+z
-copy_back || fail "xclip cannot read the canvas after Ctrl+Z"
-"$e2e_picture" check-codes "$work/copied.codes" 2>/dev/null && fail "Ctrl+Z did not take the paste back"
+key ctrl+c
+wait_until 5 holds_other || fail "Ctrl+Z did not take the paste back"
 key ctrl+r
-copy_back || fail "xclip cannot read the canvas after Ctrl+R"
-"$e2e_picture" check-codes "$work/copied.codes" || fail "Ctrl+R did not bring the paste again"
+key ctrl+c
+wait_until 5 holds_arrow || fail "Ctrl+R did not bring the paste again: $(cat "$work/check.log")"
 log "the paste was one undo step"
 
 # The pasted drawing is in no slot: Ctrl+X asks before throwing it away, and
 # "破棄して続ける(&D)" ends the editor; nothing was SET, so nothing asks to save.
 key ctrl+x
-question=$(timeout 10 xdotool search --sync --onlyvisible --name '描画の確認' 2>/dev/null | head -1)
-[ -n "$question" ] || fail "Ctrl+X did not ask about the pasted drawing"
-timeout 5 xdotool windowfocus --sync "$question" 2>/dev/null
+question=$(find_window 10 '描画の確認') || fail "Ctrl+X did not ask about the pasted drawing"
+focus "$question"
 xdotool key d
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end on Ctrl+X"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+wait_editor_ended "the editor did not end on Ctrl+X"
 cmp -s "$work/card.PS" "$template" || fail "the card file changed"
 log "the card file is untouched"

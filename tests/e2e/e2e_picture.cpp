@@ -11,8 +11,14 @@
 //     fully transparent.
 //   e2e_picture check-codes IN
 //     IN must hold the test arrow's 1,024 codes, byte x + 32 y.
+//   e2e_picture screen-pixel X,Y
+//     Prints the colour of the pixel (X, Y) of the X server's screen ($DISPLAY) as
+//     RRGGBB.
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 
 namespace {
@@ -106,16 +112,35 @@ int CheckCodes(const char* path) {
   return 0;
 }
 
+int ScreenPixel(int argc, char** argv) {
+  const QList<QByteArray> xy = QByteArray(argv[2]).split(',');
+  bool okX = false;
+  bool okY = false;
+  const int x = xy.value(0).toInt(&okX);
+  const int y = xy.value(1).toInt(&okY);
+  if (!okX || !okY) return 2;
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  qunsetenv("QT_SCALE_FACTOR");
+  const QGuiApplication app(argc, argv);
+  const QImage pixel = QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage();
+  if (pixel.isNull()) return 2;
+  std::printf("%06X\n", pixel.pixel(0, 0) & 0xFFFFFFu);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: e2e_picture make|check-image|check-codes FILE\n");
+    std::fprintf(stderr,
+                 "usage: e2e_picture make|check-image|check-codes FILE\n"
+                 "       e2e_picture screen-pixel X,Y\n");
     return 2;
   }
   const QByteArray command = argv[1];
   if (command == "make") return Make(argv[2]);
   if (command == "check-image") return CheckImage(argv[2]);
   if (command == "check-codes") return CheckCodes(argv[2]);
+  if (command == "screen-pixel") return ScreenPixel(argc, argv);
   return 2;
 }

@@ -54,9 +54,9 @@ edit_into() {  # $1: the slot to SET the edited picture into
   double_click $(thumb 2)                     # GET slot 2
   click $(tool 48 24)                         # the line tool
   move $(cell $first $row)
-  xdotool mousedown 1; pause
+  xdotool mousedown 1
   for x in 8 14 20 26 $last; do move $(cell $x $row); done
-  xdotool mouseup 1; pause
+  xdotool mouseup 1
   click $(tool 48 184)                        # SET
   click $(thumb "$1")                         # ... into slot $1
 }
@@ -79,13 +79,9 @@ key ctrl+x
 prompt=$(find_window 10 '保存確認') || fail "Ctrl+X with unsaved changes showed no prompt"
 log "prompt $prompt shown"
 focus "$prompt"
-xdotool key Escape; pause
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 && fail "Esc did not close the prompt"
-sleep 0.5
+xdotool key Escape
+wait_gone '保存確認' || fail "Esc did not close the prompt"
+editor_settled || fail "the editor no longer answers after Cancel"
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
 xdotool search --onlyvisible --name '^Zantle - ' >/dev/null || fail "the main window is gone after Cancel"
 log "Cancel kept the editor running"
@@ -93,7 +89,7 @@ log "Cancel kept the editor running"
 key ctrl+x
 prompt=$(find_window 10 '保存確認') || fail "the second Ctrl+X showed no prompt"
 focus "$prompt"
-xdotool key n; pause                          # No: end without saving
+xdotool key n                                 # No: end without saving
 wait_editor_ended "the editor did not end after No"
 cmp -s "$work/card.PS" "$work/expected.PS" || fail "No saved the card after all"
 log "No ended the editor without saving"
@@ -104,8 +100,12 @@ ls "$recovery"/*.recovery >/dev/null 2>&1 && fail "a recovery file outlived the 
 start_editor
 win=$(find_window 30 '^Zantle - ') || fail "the main window did not show again"
 edit_into 6
-sleep 2  # the recovery file follows the last change within a second
-ls "$recovery"/*.recovery >/dev/null 2>&1 || fail "no recovery file was written for the unsaved SET"
+# The recovery file follows the last change within a second: one written after
+# the editor has handled the whole edit holds it.
+editor_settled || fail "the editor no longer answers after the edit"
+touch "$work/edited"
+recovery_written() { [ -n "$(find "$recovery" -name '*.recovery' -newer "$work/edited")" ]; }
+wait_until 5 recovery_written || fail "no recovery file was written for the unsaved SET"
 kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null
 app_pid=
@@ -118,7 +118,7 @@ log "another program saved another game into the card"
 start_editor
 question=$(find_window 30 '復元確認') || fail "the next start did not offer the unsaved work"
 focus "$question"
-xdotool key Return; pause                     # restore: the default answer
+xdotool key Return                            # restore: the default answer
 win=$(find_window 30 '^Zantle - ') || fail "the main window did not show after the restore"
 log "work restored"
 key ctrl+s
@@ -138,9 +138,9 @@ other_program move "$work/moved.PS"
 key ctrl+s
 box=$(find_window 10 'カードの変更') || fail "Ctrl+S over a moved paint save asked nothing"
 focus "$box"
-xdotool key Return; pause                     # Cancel: the default answer
+xdotool key Return                            # Cancel: the default answer
 wait_gone 'カードの変更' || fail "Enter did not close the changed-card question"
-sleep 0.5
+editor_settled || fail "the editor no longer answers after Cancel"
 cmp -s "$work/card.PS" "$work/moved.PS" || fail "Cancel wrote the card"
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
 log "the moved paint save was asked about; Cancel wrote nothing"
@@ -148,7 +148,7 @@ log "the moved paint save was asked about; Cancel wrote nothing"
 key ctrl+s
 box=$(find_window 10 'カードの変更') || fail "the second Ctrl+S asked nothing"
 focus "$box"
-xdotool key o; pause                          # 上書き保存(&O)
+xdotool key o                                 # 上書き保存(&O)
 wait_file_changed "$work/card.PS" "$work/moved.PS" || fail "Overwrite wrote nothing"
 "$e2e_card" expect "$work/restored.PS" "$work/overwritten.PS" 2 7 $row $first $last ||
   fail "cannot compute the overwritten card"
@@ -157,7 +157,7 @@ if ! cmp -s "$work/card.PS" "$work/overwritten.PS"; then
   fail "Overwrite did not write the editor's card byte for byte"
 fi
 log "Overwrite wrote the editor's card byte for byte"
-ctrl_click() { move "$1" "$2"; xdotool keydown ctrl click "$3" keyup ctrl; pause; }
+ctrl_click() { move "$1" "$2"; xdotool keydown ctrl click "$3" keyup ctrl; }
 
 # Slot 2 holds code ((x + 2y) / 3) mod 14 at (x, y): 5 at (10, 3), 7 at (3, 9).
 focus "$win"
@@ -166,14 +166,14 @@ ctrl_click $(cell 10 3) 1                     # the left pen takes 5
 ctrl_click $(cell 3 9) 3                      # the right pen takes 7
 click $(tool 8 24)                            # freehand
 click $(cell 30 30)                           # left pen
-move $(cell 0 31); xdotool click 3; pause     # right pen
+move $(cell 0 31); xdotool click 3            # right pen
 key ctrl+x
 question=$(find_window 10 '描画の確認') || fail "Ctrl+X with drawing that no slot has asked nothing"
 log "canvas question $question shown"
 focus "$question"
-xdotool key Return; pause                     # cancel: the default answer
+xdotool key Return                            # cancel: the default answer
 wait_gone '描画の確認' || fail "Enter did not close the canvas question"
-sleep 0.5
+editor_settled || fail "the editor no longer answers after the canvas question's cancel"
 kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on the canvas question's cancel"
 xdotool search --onlyvisible --name '保存確認' >/dev/null 2>&1 && fail "cancel went on to the save prompt"
 log "the canvas question's cancel kept the editor running"
@@ -196,7 +196,7 @@ click $(cell 15 15)                           # drawing no slot has, again
 key ctrl+n
 question=$(find_window 10 '描画の確認') || fail "Ctrl+N with drawing that no slot has asked nothing"
 focus "$question"
-xdotool key d; pause                          # discard and go on
+xdotool key d                                 # discard and go on
 wait_gone '描画の確認' || fail "D did not close the canvas question"
 find_window 10 '^Zantle - 新規ペイントデータ' >/dev/null || fail "discard did not go on to the new paint"
 win=$(find_window 10 '^Zantle - ') || fail "the main window is gone after the discard"

@@ -16,6 +16,19 @@ fail() {
   exit 1
 }
 
+# Runs "${@:2}" every tenth of a second until it succeeds, for at most $1 seconds
+# (whole); returns its last status. Every wait of the scripts is one of these: they
+# wait for what they expect next, never a fixed time.
+wait_until() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
 # Skips the test (exit 77) unless every named program is installed.
 need_tools() {
   local tool
@@ -41,11 +54,8 @@ start_session() {
   # Xvfb picks a free display number and writes it once it is ready.
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  xvfb_settled() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+  wait_until 10 xvfb_settled
   if [ ! -s "$work/display" ]; then
     echo "e2e: SKIPPED: no X server could be started:"
     cat "$work/xvfb.log"

@@ -87,6 +87,11 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libc6 fonts-ipafont-got
   qt6-translations-l10n; do
   check "Depends names $dep" bash -c "dpkg-deb -f '$deb' Depends | grep -q '\\b$dep\\b'"
 done
+# The editor changes Qt's window scale through Qt's private interface: it needs the
+# very Qt it was built with.
+qt_version=$(dpkg-query -W -f='${Version}' libqt6core6 | sed 's/[+-].*//')
+check "Depends pins Qt's private interface to the Qt it was built with" \
+  bash -c "dpkg-deb -f '$deb' Depends | grep -qF 'qt6-base-abi (= $qt_version)'"
 check "the description has a summary and a body" \
   test "$(field Description | wc -l)" -ge 4
 check "the changelog's newest entry is this version" \

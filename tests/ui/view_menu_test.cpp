@@ -32,6 +32,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/editor_start.h"
+#include "ui/live_view_window.h"
 #include "ui/preview_window.h"
 
 namespace zantle::testing {
@@ -100,24 +101,45 @@ TEST_F(ViewMenuTest, StandsBeforeHelpWithTheScaleAndThePreviewSize) {
   EXPECT_EQ(Checked(*window, "mnuView_PreviewSize"), QStringList{"mnuView_Preview1"});
 }
 
-// A scale chosen in the menu is written to the settings file, says that it counts
-// from the next start, is checked in the next window, and is what the next start
-// hands Qt (times the environment's own scale, which programs started from the
-// editor get back).
-TEST_F(ViewMenuTest, TheChosenScaleIsKeptAndTakenByTheNextStart) {
+// A scale chosen in the menu is written to the settings file, is said, takes
+// effect at once in the shown windows, which stay shown (more device pixels for
+// the same layout, the pictures as whole blocks), is checked in the next window, and is what the
+// next start hands Qt (times the environment's own scale, which programs started from the editor
+// get back).
+TEST_F(ViewMenuTest, TheChosenScaleIsUsedAtOnceAndTakenByTheNextStart) {
   const std::optional<QByteArray> outer =
       qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
           ? std::optional<QByteArray>(qgetenv("QT_SCALE_FACTOR"))
           : std::nullopt;
   const double outerFactor = outer ? outer->toDouble() : 1.0;
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  // The canvas cell (0, 0): client pixels 20-28 across and 16-24 down.
+  const QRect cell = QRect(20, 16, 9, 9).translated(window->centralWidget()->pos());
+  const QRgb cellColour = window->grab().toImage().pixel(cell.center());
+  Action(QStringLiteral("mnuView_LiveView"))->trigger();
+  auto* liveView = window->findChild<LiveViewWindow*>();
+  ASSERT_NE(liveView, nullptr);
   for (const int percent : {200, 150, 300, 100}) {
     SCOPED_TRACE(percent);
     Action(QStringLiteral("mnuView_Scale%1").arg(percent))->trigger();
-    EXPECT_EQ(
-        Status(),
-        QStringLiteral("次回の起動から、ウインドウを %1% の大きさで表示します。").arg(percent));
-    // The window itself keeps its size until then.
+    EXPECT_EQ(Status(), QStringLiteral("ウインドウを %1% の大きさで表示します。").arg(percent));
+    QCoreApplication::processEvents();
+    const double factor = outerFactor * percent / 100.0;
+    EXPECT_DOUBLE_EQ(window->devicePixelRatio(), factor);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(liveView->isVisible());
+    EXPECT_DOUBLE_EQ(liveView->devicePixelRatio(), factor);
     EXPECT_EQ(window->centralWidget()->width(), kClientWidth);
+    const QImage shown = window->grab().toImage();
+    EXPECT_EQ(shown.width(), qRound(window->width() * factor));
+    // Its device pixels, corner to corner, all have its colour.
+    const QRect scaled(
+        QPoint(qCeil(cell.left() * factor), qCeil(cell.top() * factor)),
+        QPoint(qFloor((cell.right() + 1) * factor) - 1, qFloor((cell.bottom() + 1) * factor) - 1));
+    for (const QPoint p : {scaled.topLeft(), scaled.bottomRight(), scaled.center()}) {
+      EXPECT_EQ(shown.pixel(p), cellColour) << p.x() << "," << p.y();
+    }
 
     QSettings file(SettingsFile(), QSettings::IniFormat);
     EXPECT_EQ(file.value(QStringLiteral("view/windowScale")).toInt(), percent);
