@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "core/shell.h"
-#include "wording/wording.h"
 #include "core/state.h"
 #include "ui/dialogs.h"
+#include "wording/wording.h"
 
 class QAction;
 class QCheckBox;
