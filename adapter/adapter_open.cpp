@@ -3,6 +3,7 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
+#include "adapter/adapter_phrases.h"
 #include "adapter/serial_link.h"
 #include "adapter/usb_pipe.h"
 
@@ -47,72 +48,36 @@ std::vector<AdapterPort> ListAdapterPorts() {
   return ports;
 }
 
-FaultText DescribeFault(AdapterFault fault, const QString& device) {
+Words DescribeFault(AdapterFault fault, const QString& device) {
   const bool usb = device == QLatin1String(kUsbAdaptorDevice);
   switch (fault) {
     case AdapterFault::None:
       return {};
     case AdapterFault::NotFound:
-      return usb ? FaultText{QStringLiteral("PS3 メモリーカードアダプターが見つかりません。USB "
-                                            "につながっているか確かめてください。"),
-                             QStringLiteral("no PS3 memory card adaptor found; check that it is "
-                                            "plugged in")}
-                 : FaultText{QStringLiteral("このデバイスはありません。"),
-                             QStringLiteral("no such device")};
+      return usb ? AdapterPhrase::UsbNotFound : AdapterPhrase::SerialNotFound;
     case AdapterFault::NoPermission:
-      return usb ? FaultText{QStringLiteral(
-                                 "PS3 メモリーカードアダプターを使う権限がありません。udev "
-                                 "規則 %1 (Zantle の Debian パッケージが入れます) を置き、"
-                                 "アダプターを差し直してください。")
-                                 .arg(QLatin1String(kUdevRulePath)),
-                             QStringLiteral("no permission to use the PS3 memory card adaptor; "
-                                            "install the udev rule %1 (the Debian package "
-                                            "installs it) and plug the adaptor in again")
-                                 .arg(QLatin1String(kUdevRulePath))}
-                 : FaultText{
-                       QStringLiteral(
-                           "このデバイスを開く権限がありません。ユーザーを dialout グループに"
-                           "入れ (sudo usermod -aG dialout $USER)、ログインし直してください。"),
-                       QStringLiteral("no permission to open the device; add the user to "
-                                      "the dialout group (sudo usermod -aG dialout $USER) "
-                                      "and log in again")};
+      if (usb) return {AdapterPhrase::UsbNoPermission, {QString::fromLatin1(kUdevRulePath)}};
+      return AdapterPhrase::SerialNoPermission;
     case AdapterFault::Busy:
-      return {QStringLiteral("ほかのプログラムがこのデバイスを使っています。"),
-              QStringLiteral("another program is using the device")};
+      return AdapterPhrase::Busy;
     case AdapterFault::OpenFailed:
-      return {QStringLiteral("このデバイスはシリアルポートとして使えません。"),
-              QStringLiteral("the device cannot be used as a serial port")};
+      return AdapterPhrase::OpenFailed;
     case AdapterFault::NotAnAdapter:
-      return {QStringLiteral("このデバイスはメモリーカードアダプターではありません "
-                             "(MemCARDuino、PS1CardLink の応答がありません)。"),
-              QStringLiteral("the device is not a memory card adapter (it does not answer as "
-                             "MemCARDuino or PS1CardLink)")};
+      return AdapterPhrase::NotAnAdapter;
     case AdapterFault::NoAnswer:
-      return {QStringLiteral(
-                  "アダプターが応答しません。接続と通信速度 (115200 bps) を確かめてください。"),
-              QStringLiteral("the adapter does not answer; check the connection and the speed "
-                             "(115200 baud)")};
+      return AdapterPhrase::NoAnswer;
     case AdapterFault::NoCard:
-      return {QStringLiteral("アダプターにメモリーカードが入っていません。"),
-              QStringLiteral("there is no memory card in the adapter")};
+      return AdapterPhrase::NoCard;
     case AdapterFault::BadReply:
-      return {QStringLiteral("カードから正しく読めません (チェックサムが合いません)。カードの"
-                             "差し込みを確かめてください。"),
-              QStringLiteral("the card does not read correctly (checksums do not match); check "
-                             "that the card is seated")};
+      return AdapterPhrase::BadReply;
     case AdapterFault::Refused:
-      return {QStringLiteral("アダプターが書き込みを受け付けません。"),
-              QStringLiteral("the adapter refuses the write")};
+      return AdapterPhrase::Refused;
     case AdapterFault::Mismatch:
-      return {QStringLiteral("書き込んだフレームを読み返すと内容が違います。カードかアダプターの"
-                             "電圧を確かめてください。"),
-              QStringLiteral("a written frame reads back differently; check the card and the "
-                             "adapter's voltage")};
+      return AdapterPhrase::Mismatch;
     case AdapterFault::Lost:
-      return {QStringLiteral("アダプターとの接続が切れました。"),
-              QStringLiteral("the connection to the adapter was lost")};
+      return AdapterPhrase::Lost;
     case AdapterFault::Cancelled:
-      return {QStringLiteral("中止しました。"), QStringLiteral("stopped")};
+      return AdapterPhrase::Cancelled;
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "adapter/card_adapter.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -29,14 +30,10 @@ struct AdapterPort {
 // adaptor. Lists what is there, not what answers: identifying takes seconds.
 std::vector<AdapterPort> ListAdapterPorts();
 
-// The sentence for a fault, for a message box or a command-line error: what
-// happened and what to do, in Japanese and in English. `device` is the device
-// named by the user.
-struct FaultText {
-  QString Ja;
-  QString En;
-};
-FaultText DescribeFault(AdapterFault fault, const QString& device);
+// What happened and what to do, for a message box or a command-line error
+// (adapter/adapter_phrases.h); nothing for AdapterFault::None. `device` is the
+// device named by the user.
+Words DescribeFault(AdapterFault fault, const QString& device);
 
 // The udev rule that lets users open the PS3 adaptor (the Debian package
 // installs it); its installed path for the messages.

@@ -1,7 +1,9 @@
 #include "arrows/arrow_set_import.h"
 
-#include <QStringList>
+#include <utility>
+#include <vector>
 
+#include "arrows/arrow_phrases.h"
 #include "arrows/arrow_slots.h"
 
 namespace zantle {
@@ -13,23 +15,18 @@ bool IsArrowSetSize(int width, int height) {
 bool ImportArrowSet(AppState& state, Shell& shell, const RgbaImage& image, const QString& title) {
   const ImageCodes codes = MapImageToCodes(image, kSlots * kSide, kSide);
   if (codes.Fit != ImageFit::Whole) {
-    shell.ShowMessage(
-        MessageIcon::Warning, title,
-        QStringLiteral("この画像（%1 × %2）は8つの矢印を並べた画像の大きさですが、拡大した"
-                       "ドットごとに1色になっていないので取り込めません。")
-            .arg(image.Width)
-            .arg(image.Height));
+    shell.ShowMessage(MessageIcon::Warning, title,
+                      Words(ArrowPhrase::SetNotBlocks,
+                            {Words::Number(image.Width), Words::Number(image.Height)}));
     return false;
   }
-  QStringList names;
-  for (int slot = 0; slot < kSlots; ++slot) names << SlotName(slot);
-  Question question{title,
-                    QStringLiteral("この画像は8つの矢印を並べたものです。") + "\n" +
-                        QStringLiteral("矢印 %1 の8つをすべてこの画像で置き換えますか？")
-                            .arg(names.join(QStringLiteral("、"))),
+  std::vector<Words> names;
+  names.reserve(kSlots);
+  for (int slot = 0; slot < kSlots; ++slot) names.push_back(Words::Slot(slot));
+  Question question{title, Words(ArrowPhrase::SetReplaceText, std::move(names)),
                     /*WithCancel=*/false, Answer::No};
-  question.YesText = QStringLiteral("置き換える");
-  question.NoText = QStringLiteral("キャンセル");
+  question.YesText = ArrowPhrase::SetReplaceYes;
+  question.NoText = ArrowPhrase::Cancel;
   if (shell.Ask(question) != Answer::Yes) return false;
   for (int slot = 0; slot < kSlots; ++slot) {
     Picture& arrow = state.Arrows[slot];
@@ -42,7 +39,7 @@ bool ImportArrowSet(AppState& state, Shell& shell, const RgbaImage& image, const
   }
   state.Dirty = true;
   DrawSlotMarks(state, shell);
-  shell.ShowStatus(QStringLiteral("8つの矢印に画像を書き込みました。"));
+  shell.ShowStatus(ArrowPhrase::SetImported);
   return true;
 }
 

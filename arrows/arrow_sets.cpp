@@ -1,11 +1,11 @@
 #include "arrows/arrow_sets.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <bit>
 #include <memory>
 #include <optional>
 
+#include "arrows/arrow_phrases.h"
 #include "arrows/arrow_slots.h"
 #include "canvas/transforms.h"
 
@@ -30,20 +30,19 @@ int LeftTurnOrder(Direction direction) {
 }
 
 // The names of the four slots from `firstSlot` on, joined as the questions list them.
-QString SlotList(int firstSlot) {
-  return SlotNames(0xFu << firstSlot);
+Words SlotList(int firstSlot) {
+  return Words::Slots(0xFu << firstSlot);
 }
 
 // The question before slots are overwritten; true on Yes.
-bool AskBeforeWriting(Shell& shell, const QString& title, const QString& what,
-                      int overwrittenFirstSlot, const QString& yesText) {
+bool AskBeforeWriting(Shell& shell, const Words& title, const Words& what, int overwrittenFirstSlot,
+                      const Words& yesText) {
   Question question;
   question.Title = title;
-  question.Text = what + "\n" + SlotList(overwrittenFirstSlot) +
-                  QStringLiteral("の矢印は上書きされます。よろしいですか？");
+  question.Text = Words(ArrowPhrase::AskOverwrite, {what, SlotList(overwrittenFirstSlot)});
   question.Default = Answer::Yes;
   question.YesText = yesText;
-  question.NoText = QStringLiteral("キャンセル");
+  question.NoText = ArrowPhrase::Cancel;
   return shell.Ask(question) == Answer::Yes;
 }
 
@@ -84,19 +83,18 @@ bool MakeFourDirections(AppState& state, Shell& shell) {
   const int current = std::clamp(state.CurrentArrow, 0, kSlots - 1);
   const int first = PlayerFirstSlot(current);
   DirectionQuestion question;
-  question.Title = QStringLiteral("4方向を作成");
-  question.Text = QStringLiteral("描画ウインドウの矢印が指している向きを選んでください。\n") +
-                  SlotList(first) + QStringLiteral("の矢印は、次のように上書きされます。");
-  question.Choices = {QStringLiteral("← 左"), QStringLiteral("↓ 下"), QStringLiteral("↑ 上"),
-                      QStringLiteral("→ 右")};
+  question.Title = ArrowPhrase::FourTitle;
+  question.Text = Words(ArrowPhrase::FourText, {SlotList(first)});
+  question.Choices = {ArrowPhrase::FourLeft, ArrowPhrase::FourDown, ArrowPhrase::FourUp,
+                      ArrowPhrase::FourRight};
   for (int d = 0; d < kDirections; ++d) {
-    question.Slots[d] = SlotName(first + d);
+    question.Slots[d] = Words::Slot(first + d);
     for (int c = 0; c < kDirections; ++c) {
       question.Results[c][d] = TurnedToSlot(state.Canvas, c, d);
     }
   }
   question.Preselected = current - first;
-  question.YesText = QStringLiteral("作成");
+  question.YesText = ArrowPhrase::FourYes;
   const std::optional<int> chosen = shell.ChooseDirection(question);
   if (!chosen || *chosen < 0 || *chosen >= kDirections) return false;
 
@@ -112,24 +110,21 @@ bool MakeFourDirections(AppState& state, Shell& shell) {
     }
   }
   DrawSlotMarks(state, shell);
-  shell.ShowStatus(QStringLiteral("%1の矢印を作成しました。").arg(SlotList(first)));
+  shell.ShowStatus(Words(ArrowPhrase::FourDone, {SlotList(first)}));
   return true;
 }
 
 bool CopyPlayerArrows(AppState& state, Shell& shell, int fromFirstSlot) {
   const int from = PlayerFirstSlot(fromFirstSlot);
   const int to = kDirections - from;
-  const QString title =
-      from == 0 ? QStringLiteral("1Pの矢印を2Pにコピー") : QStringLiteral("2Pの矢印を1Pにコピー");
-  const QString what = SlotList(from) + QStringLiteral("の矢印を、") + SlotList(to) +
-                       QStringLiteral("にそれぞれコピーします。");
-  if (!AskBeforeWriting(shell, title, what, to, QStringLiteral("コピー"))) return false;
+  const Words title = from == 0 ? ArrowPhrase::CopyTitle1PTo2P : ArrowPhrase::CopyTitle2PTo1P;
+  const Words what(ArrowPhrase::CopyWhat, {SlotList(from), SlotList(to)});
+  if (!AskBeforeWriting(shell, title, what, to, ArrowPhrase::CopyYes)) return false;
   for (int d = 0; d < kDirections; ++d) {
     WriteSlot(state, shell, to + d, state.Arrows[from + d]);
   }
   DrawSlotMarks(state, shell);
-  shell.ShowStatus(
-      QStringLiteral("%1の矢印を%2にコピーしました。").arg(SlotList(from), SlotList(to)));
+  shell.ShowStatus(Words(ArrowPhrase::CopyDone, {SlotList(from), SlotList(to)}));
   return true;
 }
 
@@ -145,22 +140,17 @@ bool RevertSlots(AppState& state, Shell& shell, unsigned which) {
   if (!SlotsOnCard(state, *onCard)) return false;
   const unsigned reverted = SlotsDifferingFromCard(state) & which;
   if (reverted == 0) {
-    shell.ShowStatus(
-        which == 0xFFu
-            ? QStringLiteral("すべての矢印はカードの内容と同じです。")
-            : QStringLiteral("矢印「%1」はカードの内容と同じです。").arg(SlotNames(which)));
+    shell.ShowStatus(which == 0xFFu ? Words(ArrowPhrase::AllSameAsCard)
+                                    : Words(ArrowPhrase::SameAsCard, {Words::Slots(which)}));
     return false;
   }
   if (std::popcount(reverted) > 1) {
     Question question;
-    question.Title = QStringLiteral("矢印をカードの内容に戻す");
-    question.Text =
-        SlotNames(reverted) + QStringLiteral(
-                                  "の矢印をカードの内容に戻します。\nこれらの矢印への変更は"
-                                  "失われます。よろしいですか？");
+    question.Title = ArrowPhrase::RevertTitle;
+    question.Text = Words(ArrowPhrase::RevertText, {Words::Slots(reverted)});
     question.Default = Answer::No;
-    question.YesText = QStringLiteral("戻す");
-    question.NoText = QStringLiteral("キャンセル");
+    question.YesText = ArrowPhrase::RevertYes;
+    question.NoText = ArrowPhrase::Cancel;
     if (shell.Ask(question) != Answer::Yes) return false;
   }
   for (int slot = 0; slot < kSlots; ++slot) {
@@ -170,7 +160,7 @@ bool RevertSlots(AppState& state, Shell& shell, unsigned which) {
   }
   if (SlotsDifferingFromCard(state) == 0) state.Dirty = false;
   DrawSlotMarks(state, shell);
-  shell.ShowStatus(QStringLiteral("%1の矢印をカードの内容に戻しました。").arg(SlotNames(reverted)));
+  shell.ShowStatus(Words(ArrowPhrase::Reverted, {Words::Slots(reverted)}));
   return true;
 }
 

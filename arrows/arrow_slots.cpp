@@ -1,8 +1,8 @@
 #include "arrows/arrow_slots.h"
 
-#include <QStringList>
 #include <memory>
 
+#include "arrows/arrow_phrases.h"
 #include "canvas/canvas_changes.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
@@ -14,11 +14,6 @@ namespace {
 
 bool IsSlot(int slot) {
   return slot >= 0 && slot < kSlots;
-}
-
-const QString& PickTargetText() {
-  static const QString text = QStringLiteral("対象となる矢印を一覧からクリックしてください。");
-  return text;
 }
 
 // GET: the slot into the canvas, as one undo step.
@@ -38,24 +33,10 @@ void SetArrow(AppState& state, Shell& shell, int slot) {
   CanvasToArrow(state, state.CurrentArrow);
   DrawArrowThumb(state, shell, state.CurrentArrow);
   DrawSlotMarks(state, shell);
-  shell.ShowStatus(QStringLiteral("矢印「%1」にSETしました。").arg(SlotName(slot)));
+  shell.ShowStatus(Words(ArrowPhrase::SetDone, {Words::Slot(slot)}));
 }
 
 }  // namespace
-
-QString SlotName(int slot) {
-  static const char* const kNames[kSlots] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
-                                             "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
-  return IsSlot(slot) ? QString::fromUtf8(kNames[slot]) : QString();
-}
-
-QString SlotNames(unsigned which) {
-  QStringList names;
-  for (int slot = 0; slot < kSlots; ++slot) {
-    if ((which & (1u << slot)) != 0) names << SlotName(slot);
-  }
-  return names.join(QStringLiteral("・"));
-}
 
 void ArrowToCanvas(AppState& state, int slot) {
   if (!IsSlot(slot)) return;
@@ -107,7 +88,7 @@ void EnterGetMode(AppState& state, Shell& shell) {
     state.SetMode = false;
   }
   state.GetMode = true;
-  shell.ShowStatus(PickTargetText());
+  shell.ShowStatus(ArrowPhrase::PickTarget);
 }
 
 void EnterSetMode(AppState& state, Shell& shell) {
@@ -116,7 +97,7 @@ void EnterSetMode(AppState& state, Shell& shell) {
     state.GetMode = false;
   }
   state.SetMode = true;
-  shell.ShowStatus(PickTargetText());
+  shell.ShowStatus(ArrowPhrase::PickTarget);
 }
 
 void CancelArmedMode(AppState& state, Shell& shell) {
@@ -132,8 +113,7 @@ void CancelArmedMode(AppState& state, Shell& shell) {
   state.SetMode = false;
   shell.ShowPickFrame(-1);
   shell.MarkCurrentTool();
-  shell.ShowStatus(wasGet ? QStringLiteral("GETを取り消しました。")
-                          : QStringLiteral("SETを取り消しました。"));
+  shell.ShowStatus(wasGet ? ArrowPhrase::GetCancelled : ArrowPhrase::SetCancelled);
 }
 
 void ThumbDoubleClick(AppState& state, Shell& shell, int slot) {
@@ -158,7 +138,7 @@ void TransferByKey(AppState& state, Shell& shell, int slot, bool set) {
     SetArrow(state, shell, slot);
   } else {
     GetArrow(state, shell, slot);
-    shell.ShowStatus(QStringLiteral("矢印「%1」をGETしました。").arg(SlotName(slot)));
+    shell.ShowStatus(Words(ArrowPhrase::GotDone, {Words::Slot(slot)}));
   }
 }
 

@@ -14,14 +14,6 @@ using ArrowSlots = std::array<Picture, kSlots>;
 
 // Slot numbers outside 0-7 are ignored by every operation here.
 
-// The name of slot 0-7, as its thumbnail's tooltip and zantle-cli show it:
-// "←(1P)", "↓(1P)", "↑(1P)", "→(1P)", "←(2P)", "↓(2P)", "↑(2P)", "→(2P)".
-// Empty for any other number.
-QString SlotName(int slot);
-// The names of the slots whose bit is set in `which` (bit s for slot s), in slot
-// order, joined by "・".
-QString SlotNames(unsigned which);
-
 // Canvas := slot. Paints nothing, pushes nothing, leaves Dirty alone.
 void ArrowToCanvas(AppState& state, int slot);
 // Slot := Canvas, then Dirty := true (even when nothing changed); the canvas is

@@ -1,30 +1,16 @@
 #include "canvas/colour_table.h"
 
+#include "canvas/canvas_phrases.h"
+
 namespace zantle {
 namespace {
 
-struct ColourRow {
-  Rgb Colour;
-  const char* Help;
+// The editor colours of codes 0-13 in order. The colours are pairwise distinct.
+constexpr std::array<Rgb, 14> kTable{
+    0x008600, 0x202020, 0x808080, 0xC0C0C0, 0xFFFFFF, 0xC87C28, 0xD88C28,
+    0xE0AC38, 0xF0D448, 0xF0EC50, 0xF8FC70, 0xF0FC88, 0xE8FCA8, 0xE8FCC8,
 };
-
-// Codes 0-13 in order. The colours are pairwise distinct.
-constexpr std::array<ColourRow, 14> kTable{{
-    {0x008600, "0:透明色 - 透明です。"},
-    {0x202020, "1:黒色 - ずっと黒いままです。"},
-    {0x808080, "2:点滅1 - 3/4拍の間白くなり、残りは半透明になります。"},
-    {0xC0C0C0, "3:点滅2 - 2/4拍の間白くなり、残りは半透明になります。"},
-    {0xFFFFFF, "4:点滅3 - 1/4拍の間白くなり、残りは半透明になります。"},
-    {0xC87C28, "5:虹色1"},
-    {0xD88C28, "6:虹色2"},
-    {0xE0AC38, "7:虹色3"},
-    {0xF0D448, "8:虹色4"},
-    {0xF0EC50, "9:虹色5"},
-    {0xF8FC70, "10:虹色6"},
-    {0xF0FC88, "11:虹色7"},
-    {0xE8FCA8, "12:虹色8"},
-    {0xE8FCC8, "13:虹色9"},
-}};
+constexpr int kFirstRainbow = 5;
 
 constexpr bool HasRow(int code) {
   return code >= 0 && code < static_cast<int>(kTable.size());
@@ -34,27 +20,32 @@ constexpr bool HasRow(int code) {
 
 std::optional<Rgb> ColourOfIndex(int code) {
   if (!HasRow(code)) return std::nullopt;
-  return kTable[code].Colour;
+  return kTable[code];
 }
 
 constexpr std::array<Rgb, 256> kDisplayColours = [] {
   std::array<Rgb, 256> colours{};  // black where a code has no row
   for (int code = 0; code < static_cast<int>(kTable.size()); ++code) {
-    colours[code] = kTable[code].Colour;
+    colours[code] = kTable[code];
   }
   return colours;
 }();
 
 std::optional<ColourIndex> IndexOfColour(Rgb colour) {
   for (int code = 0; code < static_cast<int>(kTable.size()); ++code) {
-    if (kTable[code].Colour == colour) return static_cast<ColourIndex>(code);
+    if (kTable[code] == colour) return static_cast<ColourIndex>(code);
   }
   return std::nullopt;
 }
 
-QString ColourHelpText(int code) {
+Words ColourHelpText(int code) {
+  static constexpr std::array<CanvasPhrase, kFirstRainbow> kFixed{
+      CanvasPhrase::ColourClear, CanvasPhrase::ColourBlack, CanvasPhrase::ColourBlink1,
+      CanvasPhrase::ColourBlink2, CanvasPhrase::ColourBlink3};
   if (!HasRow(code)) return {};
-  return QString::fromUtf8(kTable[code].Help);
+  if (code < kFirstRainbow) return kFixed[code];
+  return {CanvasPhrase::ColourRainbow,
+          {Words::Number(code), Words::Number(code - kFirstRainbow + 1)}};
 }
 
 std::array<Rgb, kPaletteWidth * kPaletteHeight> PalettePicture(

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -20,8 +21,8 @@ inline Rgb DisplayColour(int code) {
 }
 // The code whose editor colour is exactly `colour`; nothing otherwise.
 std::optional<ColourIndex> IndexOfColour(Rgb colour);
-// Help text of codes 0-13; empty for any other code.
-QString ColourHelpText(int code);
+// Help text of codes 0-13 (canvas/canvas_phrases.h); empty for any other code.
+Words ColourHelpText(int code);
 
 // The 112 x 32 palette swatch picture: 7 x 2 swatches of 16 x 16, top row codes
 // 0-6, bottom row 7-13. Pixel (x, y) at index x + 112 * y.

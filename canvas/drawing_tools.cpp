@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "canvas/canvas_phrases.h"
 #include "canvas/canvas_view.h"
 #include "canvas/colour_table.h"
 #include "canvas/flood_fill.h"
@@ -145,12 +146,8 @@ void PaintFreehandStroke(AppState& state, Cell from, Cell to, ColourIndex pen) {
 }
 
 // What a press on the canvas says while GET or SET waits for a thumbnail.
-QString ArmedPressText(const AppState& state) {
-  return state.GetMode
-             ? QStringLiteral(
-                   "GETの途中です。矢印一覧をクリックするか、Escキーで取り消してください。")
-             : QStringLiteral(
-                   "SETの途中です。矢印一覧をクリックするか、Escキーで取り消してください。");
+Words ArmedPressText(const AppState& state) {
+  return state.GetMode ? CanvasPhrase::ArmedPressGet : CanvasPhrase::ArmedPressSet;
 }
 
 }  // namespace

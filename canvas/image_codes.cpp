@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "canvas/canvas_phrases.h"
 #include "canvas/colour_table.h"
 
 namespace zantle {
@@ -165,35 +166,22 @@ ImageCodes MapImageToCodes(const RgbaImage& image, int cellsWide, int cellsHigh)
   return out;
 }
 
-QString CanvasImageRefusalText(ImageFit fit, int width, int height) {
-  const QString size = QStringLiteral("%1 × %2").arg(width).arg(height);
-  QString why;
+Words CanvasImageRefusalText(ImageFit fit, int width, int height) {
+  const Words size(CanvasPhrase::PictureSize, {Words::Number(width), Words::Number(height)});
+  Words why;
   switch (fit) {
-    case ImageFit::NotBlocks: {
-      const int k = width / kSide;
-      why = QStringLiteral(
-                "この画像（%1）は 32 × 32 の %2 倍の大きさですが、%2 × %2 ドットごとに"
-                "1色になっていないので取り込めません。")
-                .arg(size)
-                .arg(k);
+    case ImageFit::NotBlocks:
+      why = Words(CanvasPhrase::ImageNotBlocks, {size, Words::Number(width / kSide)});
       break;
-    }
     case ImageFit::Empty:
-      why = QStringLiteral("この画像には点がひとつもありません。");
+      why = CanvasPhrase::ImageEmpty;
       break;
     default:
-      why = QStringLiteral("この画像（%1）は大きさが合わないので取り込めません。").arg(size);
+      why = Words(CanvasPhrase::ImageWrongSize, {size});
       break;
   }
-  const int largest = kSide * kMaxEnlargement;
-  return why + "\n" + QStringLiteral("取り込める大きさ:") + "\n" + QStringLiteral("・32 × 32") +
-         "\n" +
-         QStringLiteral("・32 × 32 より小さい画像（選択範囲として置き、動かしてから確定します）") +
-         "\n" +
-         QStringLiteral(
-             "・32 × 32 を整数倍に拡大した画像（64 × 64、96 × 96 … %1 × %1、"
-             "拡大した各ドットが1色のもの）")
-             .arg(largest);
+  return Words::Lines(
+      {why, Words(CanvasPhrase::ImageSizesTaken, {Words::Number(kSide * kMaxEnlargement)})});
 }
 
 }  // namespace zantle

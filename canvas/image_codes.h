@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -72,6 +73,6 @@ ImageCodes MapImageToCodes(const RgbaImage& image, int cellsWide = kSide, int ce
 
 // Why a picture of `width` x `height` pixels cannot go on the canvas (the first
 // line), then which sizes can, one a line, for a message box.
-QString CanvasImageRefusalText(ImageFit fit, int width, int height);
+Words CanvasImageRefusalText(ImageFit fit, int width, int height);
 
 }  // namespace zantle

@@ -1,5 +1,6 @@
 #include "canvas/picture_paste.h"
 
+#include "canvas/canvas_phrases.h"
 #include "canvas/canvas_view.h"
 #include "canvas/colour_table.h"
 #include "canvas/history.h"
@@ -10,8 +11,8 @@ namespace {
 
 constexpr int kLastCode = 15;  // the highest code a card's 4-bit pixels can hold
 
-QString SizeText(int width, int height) {
-  return QStringLiteral("%1 × %2").arg(width).arg(height);
+Words SizeText(int width, int height) {
+  return {CanvasPhrase::PictureSize, {Words::Number(width), Words::Number(height)}};
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void PastePicture(AppState& state, Shell& shell, const Picture& picture) {
   PushUndo(state, shell);
   state.Canvas = picture;
   RedrawCanvas(state, shell);
-  shell.ShowStatus(QStringLiteral("貼り付けました。"));
+  shell.ShowStatus(CanvasPhrase::Pasted);
 }
 
 bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QString& title,
@@ -59,11 +60,10 @@ bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QSt
                       CanvasImageRefusalText(codes.Fit, image.Width, image.Height));
     return false;
   }
-  const QString size = SizeText(image.Width, image.Height);
+  const Words size = SizeText(image.Width, image.Height);
   if (codes.Fit == ImageFit::Corner) {
     PasteFloating(state, shell, codes.Codes, codes.Width, codes.Height, at);
-    shell.ShowStatus(
-        QStringLiteral("%1 の画像を置きました。動かしてEnterで確定、Escで取り消し。").arg(size));
+    shell.ShowStatus(Words(CanvasPhrase::PastePlaced, {size}));
     return true;
   }
   PushUndo(state, shell);
@@ -74,11 +74,9 @@ bool PasteImage(AppState& state, Shell& shell, const RgbaImage& image, const QSt
   }
   RedrawCanvas(state, shell);
   if (codes.Scale > 1) {
-    shell.ShowStatus(QStringLiteral("%1 の画像を %2 分の 1 に縮めて取り込みました。")
-                         .arg(size)
-                         .arg(codes.Scale));
+    shell.ShowStatus(Words(CanvasPhrase::PasteScaled, {size, Words::Number(codes.Scale)}));
   } else {
-    shell.ShowStatus(QStringLiteral("%1 の画像を取り込みました。").arg(size));
+    shell.ShowStatus(Words(CanvasPhrase::PasteTaken, {size}));
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "canvas/canvas_phrases.h"
 #include "canvas/canvas_view.h"
 #include "canvas/history.h"
 
@@ -114,9 +115,8 @@ void MoveDown(AppState& state, Shell& shell) {
 
 void ConvColor(AppState& state, Shell& shell) {
   Question question;
-  question.Title = QStringLiteral("色置換");
-  question.Text = QStringLiteral("現在左ボタンの色になっている部分を右ボタンの色に置き換えます。") +
-                  "\n" + QStringLiteral("よろしいですか？");
+  question.Title = CanvasPhrase::ReplaceColourTitle;
+  question.Text = CanvasPhrase::ReplaceColourText;
   question.WithCancel = false;
   question.Default = Answer::Yes;
   if (shell.Ask(question) != Answer::Yes) return;

@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/output_file.h"
 #include "core/card_container.h"
+#include "wording/wording.h"
 
 namespace zantle::cli {
 namespace {
@@ -53,9 +54,57 @@ TransferProgress Progress(const QString& what) {
   };
 }
 
+// The English half of a fault's report; the Japanese half is the window's wording.
+QString EnglishFault(AdapterFault fault, const QString& device) {
+  const bool usb = device == QLatin1String(kUsbAdaptorDevice);
+  switch (fault) {
+    case AdapterFault::None:
+      return {};
+    case AdapterFault::NotFound:
+      return usb ? QStringLiteral("no PS3 memory card adaptor found; check that it is plugged in")
+                 : QStringLiteral("no such device");
+    case AdapterFault::NoPermission:
+      return usb ? QStringLiteral(
+                       "no permission to use the PS3 memory card adaptor; "
+                       "install the udev rule %1 (the Debian package "
+                       "installs it) and plug the adaptor in again")
+                       .arg(QLatin1String(kUdevRulePath))
+                 : QStringLiteral(
+                       "no permission to open the device; add the user to "
+                       "the dialout group (sudo usermod -aG dialout $USER) "
+                       "and log in again");
+    case AdapterFault::Busy:
+      return QStringLiteral("another program is using the device");
+    case AdapterFault::OpenFailed:
+      return QStringLiteral("the device cannot be used as a serial port");
+    case AdapterFault::NotAnAdapter:
+      return QStringLiteral(
+          "the device is not a memory card adapter (it does not answer as "
+          "MemCARDuino or PS1CardLink)");
+    case AdapterFault::NoAnswer:
+      return QStringLiteral(
+          "the adapter does not answer; check the connection and the speed (115200 baud)");
+    case AdapterFault::NoCard:
+      return QStringLiteral("there is no memory card in the adapter");
+    case AdapterFault::BadReply:
+      return QStringLiteral(
+          "the card does not read correctly (checksums do not match); check "
+          "that the card is seated");
+    case AdapterFault::Refused:
+      return QStringLiteral("the adapter refuses the write");
+    case AdapterFault::Mismatch:
+      return QStringLiteral(
+          "a written frame reads back differently; check the card and the adapter's voltage");
+    case AdapterFault::Lost:
+      return QStringLiteral("the connection to the adapter was lost");
+    case AdapterFault::Cancelled:
+      return QStringLiteral("stopped");
+  }
+  return {};
+}
+
 Failure FaultFailure(AdapterFault fault, const QString& device, const QString& detail) {
-  const FaultText text = DescribeFault(fault, device);
-  return {text.Ja, text.En, detail};
+  return {Word(DescribeFault(fault, device)), EnglishFault(fault, device), detail};
 }
 
 // "MemCARDuino (version 0x09) on /dev/ttyUSB0".

@@ -7,6 +7,7 @@
 #include "core/card_container.h"
 #include "core/card_directory.h"
 #include "core/card_file.h"
+#include "wording/wording.h"
 
 namespace zantle::cli {
 // Writes the card in the container chosen by --to or OUT's extension: the same
@@ -57,13 +58,13 @@ int RunInsert(const Request& request, const QString& appDir) {
   std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Rewrite, container, *card);
   if (!failure && fresh) {
     const QString path = appDir + QString::fromLatin1(kTemplateFileName);
-    QString reason;
+    Words reason;
     if (ReadTemplateCard(path, *templateCard, reason)) {
       save.Block =
           QByteArray(reinterpret_cast<const char*>(templateCard->data() + kBlockSize), kBlockSize);
     } else {
       failure = Failure{"空のカードのひな形を読み込めません", "cannot read the empty-card template",
-                        QStringLiteral("%1 (%2)").arg(path, reason)};
+                        QStringLiteral("%1 (%2)").arg(path, Word(reason))};
     }
   } else if (!failure) {
     failure = ReadPaintSave(request.ImagePath, save);

@@ -7,6 +7,7 @@
 #include "cli/output_file.h"
 #include "core/card_file.h"
 #include "ui/picture_files.h"
+#include "wording/wording.h"
 
 namespace zantle::cli {
 namespace {
@@ -98,7 +99,7 @@ int RunImport(const Request& request) {
     const int changed = CountChanged(arrows[slot], pictures[i]);
     changedTotal += changed;
     report += QStringLiteral("スロット / slot %1 %2: %3 画素が変わります / pixels change\n")
-                  .arg(QString::number(slot), SlotName(slot), QString::number(changed));
+                  .arg(QString::number(slot), Word(Words::Slot(slot)), QString::number(changed));
     arrows[slot] = pictures[i];
   }
   if (request.DryRun) {

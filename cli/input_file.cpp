@@ -14,29 +14,6 @@ Failure TooLarge(const QString& path) {
 
 }  // namespace
 
-QString SystemReason(const FileError& error) {
-  return error.SystemError == 0 ? QString() : qt_error_string(error.SystemError);
-}
-
-Failure ReadFailure(const QString& path, const FileError& error) {
-  switch (error.Fault) {
-    case FileFault::Missing:
-      return {"ファイルがありません", "no such file", path};
-    case FileFault::Folder:
-      return {"ファイルではなくフォルダです", "is a folder, not a file", path};
-    case FileFault::NotRegular:
-      return {"通常のファイルではありません (デバイスやパイプは読みません)",
-              "not a regular file (devices and pipes are not read)", path};
-    case FileFault::NoRights:
-      return {"ファイルを読む権限がありません", "no permission to read the file", path};
-    default:
-      break;
-  }
-  const QString reason = SystemReason(error);
-  return {"ファイルを読めません", "cannot read file",
-          reason.isEmpty() ? path : path + " (" + reason + ")"};
-}
-
 std::optional<Failure> ReadPicture(const QString& path, QByteArray& bytes) {
   QFile file;
   FileError error;

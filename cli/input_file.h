@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "cli/file_failures.h"
 #include "cli/messages.h"
 #include "core/file_access.h"
 
@@ -20,13 +21,5 @@ inline const QString kStandardStream = QStringLiteral("-");
 // Reads the picture at `path`, or standard input when it is "-", refusing
 // anything past kMaxPictureFile bytes (at most one byte more is read).
 std::optional<Failure> ReadPicture(const QString& path, QByteArray& bytes);
-
-// Why the file at `path` could not be read: missing, a folder, not a regular file,
-// no rights, or the system's reason.
-Failure ReadFailure(const QString& path, const FileError& error);
-
-// The system's reason for a failed call, in English, or empty when the program
-// refused by itself.
-QString SystemReason(const FileError& error);
 
 }  // namespace zantle::cli

@@ -44,39 +44,6 @@ std::optional<Failure> WriteStandardOutput(const QByteArray& bytes) {
 
 }  // namespace
 
-Failure WriteFailure(const QString& path, const FileError& error, WrittenFile what) {
-  switch (error.Fault) {
-    case FileFault::Folder:
-      return {"書き出し先がフォルダです", "the output is a folder", path};
-    case FileFault::NotRegular:
-      return {"書き出し先が通常のファイルではないので置き換えません",
-              "not a regular file; it is not replaced", path};
-    case FileFault::NoRights:
-      return {"書き込む権限がありません", "no permission to write",
-              path + " (" + SystemReason(error) + ")"};
-    case FileFault::FolderLocked:
-      return {"書き出し先のフォルダに書き込めません", "the output's folder is not writable",
-              path + " (" + SystemReason(error) + ")"};
-    case FileFault::NoSpace:
-      if (error.NewFile) {
-        return {"ディスクの空きが足りません。ファイルは作られていません",
-                "no space left on the device; no file was made",
-                path + " (" + SystemReason(error) + ")"};
-      }
-      return {"ディスクの空きが足りません。元のファイルはそのままです",
-              "no space left on the device; the old file is kept",
-              path + " (" + SystemReason(error) + ")"};
-    default:
-      break;
-  }
-  const QString reason = error.Fault == FileFault::NoFolder && error.SystemError == 0
-                             ? QStringLiteral("No such file or directory")
-                             : SystemReason(error);
-  const QString detail = reason.isEmpty() ? path : path + " (" + reason + ")";
-  if (what == WrittenFile::Card) return {"カードを書き込めません", "cannot write card", detail};
-  return {"ファイルを書き込めません", "cannot write file", detail};
-}
-
 std::optional<Failure> WriteOutputFile(const QString& path, const QByteArray& bytes,
                                        const QString& cardPath) {
   if (path == kStandardStream) return WriteStandardOutput(bytes);

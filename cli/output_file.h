@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "cli/file_failures.h"
 #include "cli/messages.h"
 #include "core/container.h"
 #include "core/file_access.h"
@@ -21,15 +22,9 @@ namespace zantle::cli {
 std::optional<Failure> WriteOutputFile(const QString& path, const QByteArray& bytes,
                                        const QString& cardPath);
 
-enum class WrittenFile { Output, Card };
-
 // The container a whole card is written in (convert, adapter read): `to` when
 // given, else the one `out`'s extension names. A PSP/Vita card is refused.
 std::optional<Failure> TargetContainer(std::optional<ContainerKind> to, const QString& out,
                                        ContainerKind& kind);
-
-// The failure of a write to `path` that ReplaceFile reported.
-Failure WriteFailure(const QString& path, const FileError& error,
-                     WrittenFile what = WrittenFile::Output);
 
 }  // namespace zantle::cli

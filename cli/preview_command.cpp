@@ -3,6 +3,7 @@
 #include "cli/output_file.h"
 #include "preview/palette_file.h"
 #include "preview/preview_animation.h"
+#include "wording/wording.h"
 
 namespace zantle::cli {
 
@@ -15,10 +16,10 @@ int RunPreview(const Request& request, const QString& appDir) {
   int block = 0;
   std::optional<Failure> failure = ReadCard(request.CardPath, CardUse::Read, state->CardImage);
   if (!failure) failure = LocatePaintSave(state->CardImage, request.CardPath, block);
-  QString paletteError;
+  Words paletteError;
   if (!failure && !LoadPalettes(*state, &paletteError)) {
-    failure =
-        Failure{"パレットファイルを読み込めません", "cannot read the palette files", paletteError};
+    failure = Failure{"パレットファイルを読み込めません", "cannot read the palette files",
+                      Word(paletteError)};
   }
   if (!failure) {
     DecodeArrows(state->CardImage, block, state->Arrows);

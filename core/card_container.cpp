@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/core_phrases.h"
+
 namespace zantle {
 
 namespace {
@@ -89,12 +91,9 @@ UnwrapOutcome UnwrapCard(const QByteArray& bytes, CardContainer& container, Card
   if (outcome.Kind != ContainerKind::Raw && size < ContainerFileSize(outcome.Kind)) {
     outcome.Needed = ContainerFileSize(outcome.Kind);
     outcome.Got = size;
-    outcome.Error = QStringLiteral(
-                        "%1 形式のカードイメージですが、ファイルが途中で切れています（%2 "
-                        "バイトあるはずが %3 バイトしかありません）。")
-                        .arg(QString::fromLatin1(facts.Name))
-                        .arg(outcome.Needed)
-                        .arg(outcome.Got);
+    outcome.Error = Words(CorePhrase::ContainerCut,
+                          {QString::fromLatin1(facts.Name), Words::Number(outcome.Needed),
+                           Words::Number(outcome.Got)});
     return outcome;
   }
   const qint64 start = facts.HeaderSize;

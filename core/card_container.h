@@ -17,6 +17,7 @@
 
 #include "core/card_image.h"
 #include "core/container.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -70,7 +71,7 @@ struct UnwrapOutcome {
   ContainerKind Kind = ContainerKind::Raw;  // what the bytes were taken for, also on failure
   qint64 Needed = 0;                        // a cut-off container: the size it must have
   qint64 Got = 0;                           // ... and the bytes there were
-  QString Error;                            // why (Japanese), when !Ok
+  Words Error;                              // why, when !Ok
 };
 
 // Takes a card file's first bytes apart into its container (kind and header) and

@@ -7,53 +7,46 @@
 #include <memory>
 
 #include "core/card_container.h"
+#include "core/core_phrases.h"
 #include "core/file_access.h"
 
 namespace zantle {
 
-QString ReadReason(const FileError& error) {
+Words ReadReason(const FileError& error) {
   switch (error.Fault) {
     case FileFault::Missing:
-      return QStringLiteral("ファイルが見つかりません。");
+      return CorePhrase::ReadMissing;
     case FileFault::Folder:
-      return QStringLiteral("フォルダーはカードイメージとして読み込めません。");
+      return CorePhrase::ReadFolder;
     case FileFault::NotRegular:
-      return QStringLiteral("通常のファイルではありません。");
+      return CorePhrase::ReadNotRegular;
     case FileFault::NoRights:
-      return QStringLiteral("ファイルを読み込む権限がありません。");
+      return CorePhrase::ReadNoRights;
     case FileFault::ReadFailed:
-      if (error.SystemError == 0) {
-        return QStringLiteral("ファイルの読み込み中にエラーが発生しました。");
-      }
+      if (error.SystemError == 0) return CorePhrase::ReadFailed;
       break;
     default:
       break;
   }
-  return QStringLiteral("ファイルを開けませんでした。他のプログラムが使用中の可能性があります。");
+  return CorePhrase::ReadOpenFailed;
 }
 
-QString WriteReason(const FileError& error) {
+Words WriteReason(const FileError& error) {
   switch (error.Fault) {
     case FileFault::Folder:
-      return QStringLiteral("同じ名前のフォルダーがあります。");
+      return CorePhrase::WriteFolder;
     case FileFault::NotRegular:
-      return QStringLiteral("同じ名前の、通常のファイルではないもの（デバイスなど）があります。");
+      return CorePhrase::WriteNotRegular;
     case FileFault::NoFolder:
-      return QStringLiteral("保存先のフォルダーが見つかりません。");
+      return CorePhrase::WriteNoFolder;
     case FileFault::NoRights:
-      return QStringLiteral("ファイルに書き込む権限がありません。");
+      return CorePhrase::WriteNoRights;
     case FileFault::FolderLocked:
-      return QStringLiteral(
-          "保存先のフォルダーに書き込めません（保存は、同じフォルダーに作った新しいファイルと"
-          "置き換えて行います）。\n［名前を付けて保存］で、書き込めるフォルダーを選んでください。");
+      return CorePhrase::WriteFolderLocked;
     case FileFault::NoSpace:
-      return error.NewFile
-                 ? QStringLiteral("ディスクの空き容量が足りません。ファイルは作られていません。")
-                 : QStringLiteral(
-                       "ディスクの空き容量が足りません。元のファイルはそのまま残っています。");
+      return error.NewFile ? CorePhrase::WriteNoSpaceNew : CorePhrase::WriteNoSpaceKept;
     default:
-      return QStringLiteral(
-          "ファイルを保存できませんでした。ディスクの空き容量と書き込み権限を確認してください。");
+      return CorePhrase::WriteFailed;
   }
 }
 
@@ -133,7 +126,7 @@ WriteOutcome WriteContainerFile(const QString& path, const CardContainer& contai
   return WriteFileBytes(path, WrapCard(container, card));
 }
 
-bool ReadTemplateCard(const QString& path, CardBytes& card, QString& reason) {
+bool ReadTemplateCard(const QString& path, CardBytes& card, Words& reason) {
   auto buffer = std::make_unique<CardBytes>();
   const ReadOutcome read = ReadCardFile(path, *buffer);
   if (!read.Ok) {
@@ -141,12 +134,11 @@ bool ReadTemplateCard(const QString& path, CardBytes& card, QString& reason) {
     return false;
   }
   if (read.BytesRead < kTemplateMinSize) {
-    reason =
-        QStringLiteral("ファイルが短すぎます（%1 バイト以上必要です）。").arg(kTemplateMinSize);
+    reason = Words(CorePhrase::TemplateTooShort, {Words::Number(kTemplateMinSize)});
     return false;
   }
   if (FindPaintSave(*buffer, kPaintSignature) != 1) {
-    reason = QStringLiteral("ブロック 1 のペイントデータが見つかりませんでした。");
+    reason = CorePhrase::TemplateNoPaint;
     return false;
   }
   card = *buffer;

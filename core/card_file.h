@@ -1,5 +1,5 @@
-// Reading and writing whole card image files. Failures come back as a Japanese
-// reason that names no internals; nothing is shown from here.
+// Reading and writing whole card image files. Failures come back as a reason
+// (core/core_phrases.h) that names no internals; nothing is shown from here.
 #pragma once
 
 #include <QString>
@@ -7,13 +7,14 @@
 #include "core/card_image.h"
 #include "core/container.h"
 #include "core/file_access.h"
+#include "core/words.h"
 
 namespace zantle {
 
-// Why a read or a write failed, in Japanese, for a message box. The other files the
-// editor reads and writes (pictures) say it in the same words.
-QString ReadReason(const FileError& error);
-QString WriteReason(const FileError& error);
+// Why a read or a write failed, for a message box. The other files the editor
+// reads and writes (pictures) say it in the same words.
+Words ReadReason(const FileError& error);
+Words WriteReason(const FileError& error);
 
 struct ReadOutcome {
   bool Ok = false;
@@ -21,7 +22,7 @@ struct ReadOutcome {
   bool Longer = false;   // the file holds more than the bytes read
   FileFault Fault = FileFault::None;
   int SystemError = 0;  // errno of the failing call, 0 when refused by the program
-  QString Error;        // why the file could not be read (when !Ok), in Japanese
+  Words Error;          // why the file could not be read (when !Ok)
 };
 
 // Reads at most the first `limit` bytes of the file at `path` into `out` from
@@ -47,7 +48,7 @@ struct WriteOutcome {
   bool Ok = false;
   FileFault Fault = FileFault::None;
   int SystemError = 0;
-  QString Error;  // why the file could not be written, in Japanese
+  Words Error;  // why the file could not be written
 };
 
 // The empty-card template beside the programs, read by New and by the command
@@ -57,8 +58,8 @@ inline constexpr char kTemplateFileName[] = "emptymc.dat";
 // Reads the template at `path` into `card` and checks what a new paint relies on:
 // blocks 0 and 1 present and the paint save named in directory frame 1 and in no
 // later frame. `card` is written only when the template is usable; else `reason`
-// says why, in Japanese.
-bool ReadTemplateCard(const QString& path, CardBytes& card, QString& reason);
+// says why.
+bool ReadTemplateCard(const QString& path, CardBytes& card, Words& reason);
 
 // Writes exactly the 131072 bytes of `card` to `path` through a temporary file
 // that is synced and renamed over the old one (see ReplaceFile: the old file stays

@@ -27,7 +27,7 @@ QString AdapterName(const AdapterIdentity& who) {
 
 void ShowFault(Shell& shell, AdapterFault fault, const QString& device, const Words& what) {
   shell.ShowMessage(MessageIcon::Error, EditorPhrase::AdapterTitle,
-                    {EditorPhrase::TwoLines, {what, DescribeFault(fault, device).Ja}});
+                    {EditorPhrase::TwoLines, {what, DescribeFault(fault, device)}});
 }
 
 // What one background run brought back.
@@ -98,7 +98,7 @@ bool OpenFromAdapter(AppState& state, Shell& shell, const QString& device) {
     if (choice.Choice == AddChoice::Kind::Cancel) return false;
     if (choice.Choice == AddChoice::Kind::NewPaint) return NewPaint(state, shell);
     auto blank = std::make_unique<CardBytes>();
-    QString reason;
+    Words reason;
     if (!ReadTemplateCard(state.AppDir + QString::fromLatin1(kTemplateFileName), *blank, reason)) {
       shell.ShowMessage(MessageIcon::Error, EditorPhrase::ReadErrorTitle,
                         {EditorPhrase::BlankCardUnreadable, {reason}});

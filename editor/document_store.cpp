@@ -69,7 +69,7 @@ class BusyPointer {
 };
 
 // Reads the template into `card` (see ReadTemplateCard).
-bool ReadTemplate(const AppState& state, CardBytes& card, QString& reason) {
+bool ReadTemplate(const AppState& state, CardBytes& card, Words& reason) {
   return ReadTemplateCard(state.AppDir + kTemplateName, card, reason);
 }
 
@@ -249,7 +249,7 @@ LoadResult LoadCard(AppState& state, Shell& shell, const QString& path) {
       // The template's paint save goes into the card in memory; the file changes
       // only when the document is saved.
       auto blank = std::make_unique<CardBytes>();
-      QString reason;
+      Words reason;
       if (!ReadTemplate(state, *blank, reason)) {
         ReportTemplateFailure(state, shell, reason);
         ShowCaption(state, shell, formerCaption);
@@ -499,7 +499,7 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
   state.AppDir = appDir;
   if (!state.AppDir.endsWith(QChar('/'))) state.AppDir += QChar('/');
 
-  QString error;
+  Words error;
   if (!LoadPalettes(state, &error)) {
     shell.ShowMessage(MessageIcon::Error, EditorPhrase::ReadErrorTitle, error);
     return false;
@@ -535,7 +535,7 @@ bool StartUp(AppState& state, Shell& shell, const QString& appDir, const Command
 bool NewPaint(AppState& state, Shell& shell) {
   BusyPointer busy(shell);
   auto card = std::make_unique<CardBytes>();
-  QString reason;
+  Words reason;
   if (!ReadTemplate(state, *card, reason)) {
     busy.Off();
     ReportTemplateFailure(state, shell, reason);

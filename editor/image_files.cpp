@@ -76,9 +76,9 @@ Words AnimationExportRefusal(const QString& path) {
   return ExportRefusal(path, "GIF", IsGif);
 }
 
-QString WritePictureFile(const QString& path, const QByteArray& png) {
+Words WritePictureFile(const QString& path, const QByteArray& png) {
   const FileError error = ReplaceFile(path, png);
-  return error.Failed() ? WriteReason(error) : QString();
+  return error.Failed() ? WriteReason(error) : Words();
 }
 
 }  // namespace zantle

@@ -38,7 +38,7 @@ Words ImageExportRefusal(const QString& path);
 Words AnimationExportRefusal(const QString& path);
 
 // Writes `png` (or a GIF) to `path` through a synced temporary file renamed over the old one.
-// Empty on success, else why not, in Japanese.
-QString WritePictureFile(const QString& path, const QByteArray& png);
+// Empty on success, else why not.
+Words WritePictureFile(const QString& path, const QByteArray& png);
 
 }  // namespace zantle

@@ -2,11 +2,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <utility>
 
 #include "core/file_access.h"
 #include "core/native_path.h"
 #include "preview/palette_number.h"
 #include "preview/platform_colour.h"
+#include "preview/preview_phrases.h"
 
 namespace zantle {
 
@@ -16,44 +18,32 @@ namespace {
 // `entries`, and not a byte past the last of them (but the LF of its CR LF).
 // `entries` is left partly written on failure; the caller commits nothing then.
 template <std::size_t N>
-bool ReadPaletteFile(const QString& path, std::array<PlatformColour, N>& entries, QString* error) {
-  const auto fail = [&](const QString& text) {
-    if (error) *error = text;
+bool ReadPaletteFile(const QString& path, std::array<PlatformColour, N>& entries, Words* error) {
+  const QString name = NativePath(path);
+  const auto fail = [&](PreviewPhrase why, std::vector<Words> values = {}) {
+    values.insert(values.begin(), name);
+    if (error) *error = Words(why, std::move(values));
     return false;
   };
   QFile file;
-  if (OpenRegularFile(path, file).Failed()) {
-    return fail(QStringLiteral("パレットファイル「%1」を開けませんでした。").arg(NativePath(path)));
-  }
+  if (OpenRegularFile(path, file).Failed()) return fail(PreviewPhrase::PaletteOpenFailed);
   // Lines are taken in order, so the report names the first line that fails.
   QByteArray line;
   for (std::size_t k = 0; k < N; ++k) {
+    const Words number = Words::Number(static_cast<qint64>(k) + 1);
     switch (ReadPaletteLine(file, kMaxPaletteLine, line)) {
       case LineRead::Line:
         break;
       case LineRead::End:
-        return fail(
-            QStringLiteral("パレットファイル「%1」の %2 行目がありません（%3 行必要です）。")
-                .arg(NativePath(path))
-                .arg(k + 1)
-                .arg(N));
+        return fail(PreviewPhrase::PaletteLineMissing,
+                    {number, Words::Number(static_cast<qint64>(N))});
       case LineRead::TooLong:
-        return fail(
-            QStringLiteral("パレットファイル「%1」の %2 行目が長すぎます（%3 バイトまでです）。")
-                .arg(NativePath(path))
-                .arg(k + 1)
-                .arg(kMaxPaletteLine));
+        return fail(PreviewPhrase::PaletteLineTooLong, {number, Words::Number(kMaxPaletteLine)});
       case LineRead::Failed:
-        return fail(QStringLiteral("パレットファイル「%1」の %2 行目を読み込めませんでした。")
-                        .arg(NativePath(path))
-                        .arg(k + 1));
+        return fail(PreviewPhrase::PaletteLineFailed, {number});
     }
     const std::optional<std::int32_t> v = ReadPaletteNumber(line);
-    if (!v) {
-      return fail(QStringLiteral("パレットファイル「%1」の %2 行目の数値が範囲外です。")
-                      .arg(NativePath(path))
-                      .arg(k + 1));
-    }
+    if (!v) return fail(PreviewPhrase::PaletteNumberOutside, {number});
     entries[k] = ToPlatformColour(*v);
   }
   return true;
@@ -87,7 +77,7 @@ std::vector<QByteArray> SplitPaletteLines(const QByteArray& text) {
   return lines;
 }
 
-bool LoadPalettes(AppState& state, QString* error) {
+bool LoadPalettes(AppState& state, Words* error) {
   std::array<PlatformColour, kRainbowEntries> rainbow{};
   std::array<PlatformColour, kPreviewEntries> preview{};
   if (!ReadPaletteFile(state.AppDir + QStringLiteral("palette1.dat"), rainbow, error)) return false;

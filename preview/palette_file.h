@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "core/words.h"
 
 namespace zantle {
 
@@ -33,9 +34,9 @@ std::vector<QByteArray> SplitPaletteLines(const QByteArray& text);
 
 // Reads AppDir + "palette1.dat" into RainbowTable and AppDir + "palette2.dat" into
 // PreviewTable: the first 56 and 23 lines, nothing after them. False, with a
-// Japanese report naming the file (and the line), when a file is missing or not a
+// report naming the file (and the line), when a file is missing or not a
 // regular file, is too short, has a line longer than kMaxPaletteLine or holds a
 // number out of range; the tables are then left as they were.
-bool LoadPalettes(AppState& state, QString* error);
+bool LoadPalettes(AppState& state, Words* error);
 
 }  // namespace zantle

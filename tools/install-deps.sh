@@ -6,7 +6,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
        qt6-serialport-dev libusb-1.0-0-dev
        qt6-translations-l10n fonts-ipafont-gothic libgif-dev libpng-dev ccache)
-test=(libgtest-dev googletest xvfb xauth xdotool xclip clang-format clang-tidy)
+test=(libgtest-dev googletest xvfb xauth xdotool xclip clang-format clang-tidy python3)
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-14-dev)
 shots=(xvfb xauth xdotool xclip imagemagick)

@@ -8,6 +8,7 @@
 #include "ui/hover_status.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "wording/wording.h"
 
 namespace zantle {
 

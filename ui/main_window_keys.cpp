@@ -11,6 +11,7 @@
 #include "editor/pens.h"
 #include "editor/tool_selection.h"
 #include "ui/main_window.h"
+#include "wording/wording.h"
 
 namespace zantle {
 
@@ -58,12 +59,12 @@ void MainWindow::BuildTransferAndPenKeys() {
   sets->setObjectName(QStringLiteral("mnuArrow_Set"));
   for (int slot = 0; slot < kSlots; ++slot) {
     const auto digit = static_cast<Qt::Key>(Qt::Key_1 + slot);
-    QAction* get = gets->addAction(QStringLiteral("%1 をGET").arg(SlotName(slot)));
+    QAction* get = gets->addAction(QStringLiteral("%1 をGET").arg(Word(Words::Slot(slot))));
     get->setObjectName(QStringLiteral("mnuArrow_Get%1").arg(slot + 1));
     get->setShortcut(QKeySequence(Qt::CTRL | digit));
     connect(get, &QAction::triggered, this,
             [this, slot] { TransferByKey(state_, *this, slot, false); });
-    QAction* set = sets->addAction(QStringLiteral("%1 にSET").arg(SlotName(slot)));
+    QAction* set = sets->addAction(QStringLiteral("%1 にSET").arg(Word(Words::Slot(slot))));
     set->setObjectName(QStringLiteral("mnuArrow_Set%1").arg(slot + 1));
     set->setShortcut(QKeySequence(Qt::ALT | digit));
     connect(set, &QAction::triggered, this,

@@ -23,6 +23,7 @@
 #include "ui/readout_label.h"
 #include "ui/shapes.h"
 #include "ui/tool_pictures.h"
+#include "wording/wording.h"
 
 namespace zantle {
 
@@ -147,7 +148,7 @@ void MainWindow::BuildArrowList(QWidget* client) {
     auto* thumb = new PictureBox(arrowListFrame_, {kSide, kSide});
     thumb->setObjectName(QStringLiteral("picArrow%1").arg(slot));
     thumb->move(8 + 40 * slot, 16);
-    thumb->setToolTip(SlotName(slot));
+    thumb->setToolTip(Word(Words::Slot(slot)));
     thumb->OnPress = [this, slot](QMouseEvent*) { ThumbPress(state_, *this, slot); };
     thumb->OnRelease = [this, slot](QMouseEvent*) { ThumbRelease(state_, *this, slot); };
     thumb->OnDoubleClick = [this, slot](QMouseEvent*) { ThumbDoubleClick(state_, *this, slot); };

@@ -21,6 +21,7 @@
 #include "ui/mouse_buttons.h"
 #include "ui/picture_files.h"
 #include "ui/raster_images.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -198,7 +199,7 @@ void MainWindow::ExportAnimation() {
       QByteArray gif;
       const std::optional<GifError> error = PreviewGif(state_, choice->Zoom, gif);
       const QString failure = error ? QStringLiteral("GIF を作れません（%1）。").arg(error->Detail)
-                                    : WritePictureFile(choice->Path, gif);
+                                    : Word(WritePictureFile(choice->Path, gif));
       if (!failure.isEmpty()) {
         ShowMessage(MessageIcon::Error, title,
                     QStringLiteral("%1 に書き出せませんでした。").arg(name) + "\n" + failure);
@@ -222,7 +223,7 @@ void MainWindow::ExportImage() {
       const QByteArray png = PngBytes(arrows ? IndexedPictures(state_.Arrows.data(), kSlots)
                                              : IndexedPictures(&state_.Canvas, 1));
       const QString error = png.isEmpty() ? QStringLiteral("PNG 画像を作れませんでした。")
-                                          : WritePictureFile(choice->Path, png);
+                                          : Word(WritePictureFile(choice->Path, png));
       if (!error.isEmpty()) {
         ShowMessage(MessageIcon::Error, kExportTitle,
                     QStringLiteral("%1 に書き出せませんでした。").arg(name) + "\n" + error);

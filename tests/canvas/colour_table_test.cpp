@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "wording/wording.h"
+
 namespace zantle {
 namespace {
 
@@ -12,7 +14,7 @@ TEST(ColourTable, EveryCodeRoundTripsThroughItsColour) {
     ASSERT_TRUE(colour.has_value());
     EXPECT_EQ(DisplayColour(code), *colour);
     EXPECT_EQ(IndexOfColour(*colour), std::optional<ColourIndex>(code));
-    EXPECT_TRUE(ColourHelpText(code).startsWith(QString::number(code) + ":"));
+    EXPECT_TRUE(Word(ColourHelpText(code)).startsWith(QString::number(code) + ":"));
   }
   EXPECT_EQ(ColourOfIndex(0), std::optional<Rgb>(0x008600));
   EXPECT_EQ(ColourOfIndex(7), std::optional<Rgb>(0xE0AC38));
@@ -23,7 +25,7 @@ TEST(ColourTable, CodesWithoutARowShowBlackAndHaveNoText) {
     SCOPED_TRACE(code);
     EXPECT_FALSE(ColourOfIndex(code).has_value());
     EXPECT_EQ(DisplayColour(code), 0x000000u);
-    EXPECT_TRUE(ColourHelpText(code).isEmpty());
+    EXPECT_TRUE(Word(ColourHelpText(code)).isEmpty());
   }
 }
 
@@ -55,7 +57,7 @@ TEST(ColourTable, HelpTextsAreExact) {
       "13:虹色9",
   };
   for (int code = 0; code <= 13; ++code) {
-    EXPECT_EQ(ColourHelpText(code), QString::fromUtf8(texts[code])) << "code " << code;
+    EXPECT_EQ(Word(ColourHelpText(code)), QString::fromUtf8(texts[code])) << "code " << code;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "canvas/colour_table.h"
 #include "tests/canvas/canvas_test_helpers.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -246,9 +247,9 @@ TEST(ImageCodes, ABufferThatDoesNotHoldItsSizeIsEmpty) {
 }
 
 TEST(ImageCodes, TheRefusalSaysWhatIsWrongAndWhichSizesWork) {
-  const QString wrong = CanvasImageRefusalText(ImageFit::WrongSize, 100, 80);
+  const QString wrong = Word(CanvasImageRefusalText(ImageFit::WrongSize, 100, 80));
   EXPECT_TRUE(wrong.contains(QStringLiteral("100 × 80"))) << wrong.toStdString();
-  const QString blocks = CanvasImageRefusalText(ImageFit::NotBlocks, 96, 96);
+  const QString blocks = Word(CanvasImageRefusalText(ImageFit::NotBlocks, 96, 96));
   EXPECT_TRUE(blocks.contains(QStringLiteral("3 × 3 ドット"))) << blocks.toStdString();
   for (const QString& text : {wrong, blocks}) {
     const QString sizes = text.section('\n', 1);

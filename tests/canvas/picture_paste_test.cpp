@@ -8,6 +8,7 @@
 #include "canvas/selection.h"
 #include "tests/canvas/canvas_test_helpers.h"
 #include "tests/support/recording_shell.h"
+#include "wording/wording.h"
 
 namespace zantle::testing {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(PastePictureTest, ARefusedImageChangesNothingAndSaysWhichSizesWork) {
   EXPECT_FALSE(PasteImage(*state_, shell_, wide, QStringLiteral("貼り付け")));
   ASSERT_EQ(shell_.Messages.size(), 1u);
   EXPECT_EQ(shell_.Messages[0].Title, QStringLiteral("貼り付け"));
-  EXPECT_EQ(shell_.Messages[0].Text, CanvasImageRefusalText(ImageFit::WrongSize, 40, 32));
+  EXPECT_EQ(shell_.Messages[0].Text, Word(CanvasImageRefusalText(ImageFit::WrongSize, 40, 32)));
   EXPECT_EQ(PictureToText(state_->Canvas), PictureToText(PictureFromText(kBefore)));
   EXPECT_EQ(state_->UndoTop, -1);
   EXPECT_EQ(shell_.Refreshes, 0);

@@ -8,6 +8,7 @@
 
 #include "core/card_file.h"
 #include "tests/support/fixtures.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -38,7 +39,7 @@ TEST(CardContainerTest, EachContainerUnwrapsAndWrapsBackByteForByte) {
     CardContainer container;
     auto out = std::make_unique<CardBytes>();
     const UnwrapOutcome u = UnwrapCard(file, container, *out);
-    ASSERT_TRUE(u.Ok) << u.Error.toStdString();
+    ASSERT_TRUE(u.Ok) << Word(u.Error).toStdString();
     EXPECT_EQ(kind, u.Kind);
     EXPECT_EQ(kind, container.Kind);
     EXPECT_EQ(NoteHeader(kind, *card), container.Header);
@@ -117,12 +118,12 @@ TEST_P(DetectTest, TakesTheFileForWhatItHolds) {
   out->fill(0xEE);
   const UnwrapOutcome u = UnwrapCard(file, container, *out);
   EXPECT_EQ(GetParam().kind, u.Kind);
-  ASSERT_EQ(GetParam().ok, u.Ok) << u.Error.toStdString();
+  ASSERT_EQ(GetParam().ok, u.Ok) << Word(u.Error).toStdString();
   if (!u.Ok) {
     // Refused with the sizes; nothing written.
     EXPECT_EQ(ContainerFileSize(GetParam().kind), u.Needed);
     EXPECT_EQ(file.size(), u.Got);
-    EXPECT_TRUE(u.Error.contains(QString::number(u.Needed))) << u.Error.toStdString();
+    EXPECT_TRUE(Word(u.Error).contains(QString::number(u.Needed))) << Word(u.Error).toStdString();
     EXPECT_EQ(kVmp, container.Kind);
     EXPECT_EQ(QByteArray("untouched"), container.Header);
     EXPECT_EQ(0xEE, (*out)[0]);
@@ -220,7 +221,7 @@ TEST_F(ContainerFileTest, HugeFileIsReadOnlyAsFarAsTheLargestContainer) {
   CardContainer container;
   auto out = std::make_unique<CardBytes>();
   const ContainerReadOutcome r = ReadContainerFile(Path("huge.gme"), container, *out);
-  ASSERT_TRUE(r.Ok) << r.Error.toStdString();
+  ASSERT_TRUE(r.Ok) << Word(r.Error).toStdString();
   EXPECT_EQ(kContainerReadLimit, r.BytesRead);
   EXPECT_EQ(kDex, container.Kind);
   EXPECT_TRUE(*out == *card);
@@ -250,14 +251,14 @@ TEST_F(ContainerFileTest, CutContainerFailsAndLeavesTheOutputsAlone) {
   EXPECT_FALSE(r.Ok);
   EXPECT_TRUE(r.Cut);
   EXPECT_EQ(kVmp, r.Kind);
-  EXPECT_TRUE(r.Error.contains("PSP/Vita")) << r.Error.toStdString();
+  EXPECT_TRUE(Word(r.Error).contains("PSP/Vita")) << Word(r.Error).toStdString();
   EXPECT_EQ(QByteArray("kept"), container.Header);
   EXPECT_EQ(0x11, (*out)[0]);
 
   const ContainerReadOutcome missing = ReadContainerFile(Path("gone.gme"), container, *out);
   EXPECT_FALSE(missing.Ok);
   EXPECT_FALSE(missing.Cut);
-  EXPECT_FALSE(missing.Error.isEmpty());
+  EXPECT_FALSE(missing.Error.IsEmpty());
 }
 
 }  // namespace

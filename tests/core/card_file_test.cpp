@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/support/fixtures.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -50,7 +51,7 @@ TEST_P(ReadLengthTest, FileBytesThenZeros) {
   auto out = std::make_unique<CardBytes>();
   out->fill(0xEE);
   const ReadOutcome r = ReadCardFile(Path("c.ps"), *out);
-  ASSERT_TRUE(r.Ok) << r.Error.toStdString();
+  ASSERT_TRUE(r.Ok) << Word(r.Error).toStdString();
   EXPECT_EQ(GetParam().size, r.BytesRead);
   for (int i = 0; i < kCardSize; ++i) {
     const std::uint8_t expected = i < GetParam().size ? (*card)[i] : 0;
@@ -120,7 +121,7 @@ TEST_P(ReadFailureTest, ReportsAndLeavesTheBufferAlone) {
   out->fill(0x5A);
   const ReadOutcome r = ReadCardFile(path, *out);
   EXPECT_FALSE(r.Ok);
-  EXPECT_FALSE(r.Error.isEmpty());
+  EXPECT_FALSE(r.Error.IsEmpty());
   EXPECT_TRUE(std::all_of(out->begin(), out->end(), [](auto b) { return b == 0x5A; }));
 }
 
@@ -133,7 +134,7 @@ TEST_F(CardFileTest, WriteReplacesALongerFileWithExactlyOneCard) {
       Path("old.ps"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
   const auto card = std::make_unique<CardBytes>(MakeCard(3, 4));
   const WriteOutcome w = WriteCardFile(Path("old.ps"), *card);
-  ASSERT_TRUE(w.Ok) << w.Error.toStdString();
+  ASSERT_TRUE(w.Ok) << Word(w.Error).toStdString();
   EXPECT_EQ(ToBytes(*card), ReadAll(Path("old.ps")));
   EXPECT_EQ(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup,
             QFileInfo(Path("old.ps")).permissions() & kOwnerGroupOther);
@@ -200,7 +201,7 @@ TEST_P(WriteFailureTest, ReportsAndKeepsTheOldFile) {
   const auto card = std::make_unique<CardBytes>(MakeCard(1, 8));
   const WriteOutcome w = WriteCardFile(path, *card);
   EXPECT_FALSE(w.Ok);
-  EXPECT_FALSE(w.Error.isEmpty());
+  EXPECT_FALSE(w.Error.IsEmpty());
   const QFileInfo after(path);
   EXPECT_EQ(before.exists(), after.exists());
   EXPECT_EQ(before.isDir(), after.isDir());

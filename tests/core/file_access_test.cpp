@@ -13,6 +13,7 @@
 #include "core/card_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/full_disk.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -134,10 +135,11 @@ TEST_P(FullDiskTest, ReplacingKeepsTheOldFileAndLeavesNothingBehind) {
   EXPECT_EQ(old, ReadAll(disk.Path("card.ps")));
   EXPECT_EQ(expected, fresh.Fault);
   EXPECT_TRUE(fresh.NewFile);
-  EXPECT_FALSE(WriteReason(fresh).contains("元のファイル")) << WriteReason(fresh).toStdString();
+  EXPECT_FALSE(Word(WriteReason(fresh)).contains("元のファイル"))
+      << Word(WriteReason(fresh)).toStdString();
   if (expected == FileFault::NoSpace) {
-    EXPECT_TRUE(WriteReason(error).contains("元のファイルはそのまま残っています"));
-    EXPECT_TRUE(WriteReason(fresh).contains("ファイルは作られていません"));
+    EXPECT_TRUE(Word(WriteReason(error)).contains("元のファイルはそのまま残っています"));
+    EXPECT_TRUE(Word(WriteReason(fresh)).contains("ファイルは作られていません"));
   }
   EXPECT_EQ(QStringList{"card.ps"}, disk.Entries());
 }

@@ -142,7 +142,7 @@ void CheckContainer(const std::uint8_t* data, std::size_t size) {
   if (!e.Ok) {
     FUZZ_REQUIRE(container.Kind == ContainerKind::PspVita && container.Header == "before");
     FUZZ_REQUIRE((*card)[0] == 0xEE);
-    FUZZ_REQUIRE(!u.Error.isEmpty());
+    FUZZ_REQUIRE(!u.Error.IsEmpty());
     return;
   }
   FUZZ_REQUIRE(container.Kind == e.Kind);

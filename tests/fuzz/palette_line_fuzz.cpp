@@ -145,11 +145,11 @@ void CheckLoad(const QByteArray& text) {
       if (n) values[f].push_back(*n);
     }
   }
-  QString error;
+  Words error;
   const bool ok = LoadPalettes(*state, &error);
   FUZZ_REQUIRE(ok == readable);
   if (!ok) {
-    FUZZ_REQUIRE(!error.isEmpty());
+    FUZZ_REQUIRE(!error.IsEmpty());
     return;
   }
   for (int k = 0; k < kRainbowEntries; ++k) {

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "tests/support/fixtures.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -38,8 +39,8 @@ TEST_F(LoadPalettesTest, ExtraLinesAreIgnored) {
   for (int k = 0; k < 60; ++k) rainbow += QByteArray::number(k < 56 ? k << 16 : 0xFFFFFF) + "\r\n";
   ASSERT_TRUE(data_.Write("palette1.dat", rainbow));
   ASSERT_TRUE(data_.Write("palette2.dat", QByteArray("&H0000FF\r\n").repeated(23)));
-  QString error;
-  ASSERT_TRUE(LoadPalettes(*state_, &error)) << error.toStdString();
+  Words error;
+  ASSERT_TRUE(LoadPalettes(*state_, &error)) << Word(error).toStdString();
   for (int k = 0; k < kRainbowEntries; ++k) EXPECT_EQ(k, state_->RainbowTable[k]);
   for (PlatformColour c : state_->PreviewTable) EXPECT_EQ(0xFF0000, c);
 }
@@ -66,10 +67,10 @@ TEST_F(LoadPalettesTest, FailureNamesFileAndLineAndKeepsTheTables) {
     } else {
       ASSERT_TRUE(data.Write(c.file, c.text));
     }
-    QString error;
+    Words error;
     EXPECT_FALSE(LoadPalettes(*state, &error));
-    EXPECT_TRUE(error.contains(c.file)) << error.toStdString();
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.mentions))) << error.toStdString();
+    EXPECT_TRUE(Word(error).contains(c.file)) << Word(error).toStdString();
+    EXPECT_TRUE(Word(error).contains(QString::fromUtf8(c.mentions))) << Word(error).toStdString();
     EXPECT_EQ(7, state->RainbowTable[0]);
     EXPECT_EQ(7, state->PreviewTable[22]);
   }
@@ -81,16 +82,17 @@ TEST_F(LoadPalettesTest, EachLineIsBounded) {
   const QByteArray fits = QByteArray(kMaxPaletteLine - 3, ' ') + "255";
   ASSERT_TRUE(data_.Write("palette2.dat", QByteArray("1\r\n").repeated(4) + fits + "\r\n" +
                                               QByteArray("2\r\n").repeated(18)));
-  QString error;
-  ASSERT_TRUE(LoadPalettes(*state_, &error)) << error.toStdString();
+  Words error;
+  ASSERT_TRUE(LoadPalettes(*state_, &error)) << Word(error).toStdString();
   EXPECT_EQ(0xFF0000, state_->PreviewTable[4]);
 
   state_->PreviewTable.fill(7);
   ASSERT_TRUE(data_.Write("palette2.dat", QByteArray("1\r\n").repeated(4) + " " + fits + "\r\n" +
                                               QByteArray("2\r\n").repeated(18)));
   EXPECT_FALSE(LoadPalettes(*state_, &error));
-  EXPECT_TRUE(error.contains("palette2.dat")) << error.toStdString();
-  EXPECT_TRUE(error.contains(QString::fromUtf8("5 行目が長すぎます"))) << error.toStdString();
+  EXPECT_TRUE(Word(error).contains("palette2.dat")) << Word(error).toStdString();
+  EXPECT_TRUE(Word(error).contains(QString::fromUtf8("5 行目が長すぎます")))
+      << Word(error).toStdString();
   EXPECT_EQ(7, state_->PreviewTable[0]);
 }
 
@@ -104,8 +106,8 @@ TEST_F(LoadPalettesTest, LinesAfterTheNeededOnesAreNeverRead) {
   rainbow.close();
   QElapsedTimer timer;
   timer.start();
-  QString error;
-  ASSERT_TRUE(LoadPalettes(*state_, &error)) << error.toStdString();
+  Words error;
+  ASSERT_TRUE(LoadPalettes(*state_, &error)) << Word(error).toStdString();
   EXPECT_LT(timer.elapsed(), 1000);
   EXPECT_EQ(0xFF0000, state_->RainbowTable[55]);
 }
@@ -114,9 +116,9 @@ TEST_F(LoadPalettesTest, LinesAfterTheNeededOnesAreNeverRead) {
 TEST_F(LoadPalettesTest, APipeIsNoPaletteFile) {
   ASSERT_TRUE(QFile::remove(data_.File("palette1.dat")));
   ASSERT_EQ(0, ::mkfifo(QFile::encodeName(data_.File("palette1.dat")).constData(), 0600));
-  QString error;
+  Words error;
   EXPECT_FALSE(LoadPalettes(*state_, &error));
-  EXPECT_TRUE(error.contains("palette1.dat")) << error.toStdString();
+  EXPECT_TRUE(Word(error).contains("palette1.dat")) << Word(error).toStdString();
 }
 
 }  // namespace

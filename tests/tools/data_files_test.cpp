@@ -10,6 +10,7 @@
 #include "preview/palette_file.h"
 #include "preview/platform_colour.h"
 #include "tests/support/fixtures.h"
+#include "wording/wording.h"
 
 namespace zantle {
 namespace {
@@ -73,8 +74,8 @@ TEST(DataFilesTest, PalettesLoadAndTheRainbowLoops) {
   testing::DataDir data;
   auto state = testing::MakeState();
   state->AppDir = data.Path();
-  QString error;
-  ASSERT_TRUE(LoadPalettes(*state, &error)) << error.toStdString();
+  Words error;
+  ASSERT_TRUE(LoadPalettes(*state, &error)) << Word(error).toStdString();
   for (int k = 48; k < kRainbowEntries; ++k) {
     EXPECT_EQ(state->RainbowTable[k - 48], state->RainbowTable[k]) << "entry " << k;
   }

@@ -201,7 +201,7 @@ TEST_F(PicturesTest, PicturesOfOtherSizesAreRefusedInABoxThatSaysWhichSizesWork)
   Action("mnuEdit_Paste")->trigger();
   ASSERT_EQ(script.Messages.size(), 1u);
   EXPECT_EQ(script.Messages[0].Title, QStringLiteral("貼り付け"));
-  EXPECT_EQ(script.Messages[0].Text, CanvasImageRefusalText(ImageFit::WrongSize, 100, 50));
+  EXPECT_EQ(script.Messages[0].Text, Word(CanvasImageRefusalText(ImageFit::WrongSize, 100, 50)));
   EXPECT_EQ(Canvas(), PictureToText(PictureFromText(kDrawn)));
   EXPECT_FALSE(Action("mnuEdit_Undo")->isEnabled());
   ExpectDocumentUntouched();
@@ -222,7 +222,7 @@ TEST_F(PicturesTest, AnEncodedPictureIsMeasuredBeforeItIsDecoded) {
   Action("mnuEdit_Paste")->trigger();
   ASSERT_EQ(script.Messages.size(), 1u);
   EXPECT_EQ(script.Messages[0].Title, QStringLiteral("貼り付け"));
-  EXPECT_EQ(script.Messages[0].Text, CanvasImageRefusalText(ImageFit::WrongSize, 5790, 5790));
+  EXPECT_EQ(script.Messages[0].Text, Word(CanvasImageRefusalText(ImageFit::WrongSize, 5790, 5790)));
   EXPECT_EQ(Canvas(), PictureToText(PictureFromText(kDrawn)));
 
   mime = new QMimeData;

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <vector>
+
+#include "adapter/adapter_phrases.h"
+#include "arrows/arrow_phrases.h"
+#include "canvas/canvas_phrases.h"
+#include "core/core_phrases.h"
+#include "preview/preview_phrases.h"
+
 namespace zantle {
 namespace {
 
@@ -37,6 +46,28 @@ TEST(WordingTest, QuestionsAreWordedFieldByField) {
   EXPECT_TRUE(shown.WithCancel);
   EXPECT_EQ(Answer::Cancel, shown.Default);
   EXPECT_TRUE(shown.YesText.isEmpty());
+}
+
+// Every phrase of a book, from its first to `last`, reads as some text, and a
+// phrase given all the values it could take leaves no placeholder unfilled.
+template <typename E>
+void ExpectEveryPhraseWorded(E last) {
+  const std::vector<Words> values(9, Words(QStringLiteral("v")));
+  const QRegularExpression placeholder(QStringLiteral("%\\d"));
+  for (int id = 0; id <= static_cast<int>(last); ++id) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(Word(Words(static_cast<E>(id))).isEmpty());
+    const QString filled = Word(Words(static_cast<E>(id), values));
+    EXPECT_FALSE(filled.contains(placeholder)) << filled.toStdString();
+  }
+}
+
+TEST(WordingTest, EveryModelPhraseHasItsText) {
+  ExpectEveryPhraseWorded(CorePhrase::TemplateNoPaint);
+  ExpectEveryPhraseWorded(CanvasPhrase::ColourRainbow);
+  ExpectEveryPhraseWorded(PreviewPhrase::PaletteNumberOutside);
+  ExpectEveryPhraseWorded(AdapterPhrase::Cancelled);
+  ExpectEveryPhraseWorded(ArrowPhrase::SetImported);
 }
 
 }  // namespace
