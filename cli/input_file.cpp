@@ -4,12 +4,14 @@
 
 #include <QFile>
 
+#include "editor/image_files.h"
+
 namespace zantle::cli {
 namespace {
 
 Failure TooLarge(const QString& path) {
   return {"画像ファイルが大きすぎます", "picture file too large",
-          QStringLiteral("%1 (%2 バイトまで / at most %2 bytes)").arg(path).arg(kMaxPictureFile)};
+          QStringLiteral("%1 (%2 バイトまで / at most %2 bytes)").arg(path).arg(kPictureFileLimit)};
 }
 
 }  // namespace
@@ -29,10 +31,10 @@ std::optional<Failure> ReadPicture(const QString& path, QByteArray& bytes) {
     error = OpenRegularFile(path, file);
     if (error.Failed()) return ReadFailure(path, error);
   }
-  bool longer = false;
-  error = ReadAtMost(file, kMaxPictureFile, bytes, longer);
+  bool tooLarge = false;
+  error = ReadBoundedPicture(file, bytes, tooLarge);
   if (error.Failed()) return ReadFailure(path, error);
-  if (longer) return TooLarge(path);
+  if (tooLarge) return TooLarge(path);
   return std::nullopt;
 }
 

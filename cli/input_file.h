@@ -12,14 +12,12 @@
 
 namespace zantle::cli {
 
-// A picture sheet is a few kilobytes; a file far larger is not one.
-inline constexpr qint64 kMaxPictureFile = 16 * 1024 * 1024;
-
 // The name that stands for standard input (as PIC) and standard output (as OUT).
 inline const QString kStandardStream = QStringLiteral("-");
 
 // Reads the picture at `path`, or standard input when it is "-", refusing
-// anything past kMaxPictureFile bytes (at most one byte more is read).
+// anything past kPictureFileLimit bytes (editor/image_files.h; at most one byte
+// more is read).
 std::optional<Failure> ReadPicture(const QString& path, QByteArray& bytes);
 
 }  // namespace zantle::cli

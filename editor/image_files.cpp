@@ -48,23 +48,26 @@ bool IsPictureFile(const QString& path) {
   return IsPng(head) || IsGif(head) || head.startsWith("BM");
 }
 
+FileError ReadBoundedPicture(QFile& file, QByteArray& bytes, bool& tooLarge) {
+  tooLarge = false;
+  const FileError error = ReadAtMost(file, kPictureFileLimit, bytes, tooLarge);
+  if (error.Failed() || tooLarge) bytes.clear();
+  return error;
+}
+
 PictureFileRead ReadPictureFile(const QString& path) {
   PictureFileRead read;
   QFile file;
-  bool longer = false;
+  bool tooLarge = false;
   FileError error = OpenRegularFile(path, file);
-  if (!error.Failed()) error = ReadAtMost(file, kPictureFileLimit, read.Bytes, longer);
+  if (!error.Failed()) error = ReadBoundedPicture(file, read.Bytes, tooLarge);
   if (error.Failed()) {
-    read.Bytes.clear();
     read.Error = ReadReason(error);
-    return read;
-  }
-  if (longer) {
-    read.Bytes.clear();
+  } else if (tooLarge) {
     read.Error = EditorPhrase::PictureFileTooLarge;
-    return read;
+  } else {
+    read.Ok = true;
   }
-  read.Ok = true;
   return read;
 }
 

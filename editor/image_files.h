@@ -5,15 +5,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include "core/file_access.h"
 #include "core/words.h"
 
 namespace zantle {
 
-// The largest picture file that is read: 16 MiB. A 32 x 32 arrow, even enlarged
-// 32 times, is far smaller.
+// The largest picture file that is read, by the editor and by zantle-cli: 16 MiB.
+// A 32 x 32 arrow, even enlarged 32 times, or a picture sheet is far smaller.
 inline constexpr qint64 kPictureFileLimit = 16 * 1024 * 1024;
+
+// Reads `file` from where it stands to its end, at most kPictureFileLimit bytes.
+// A longer file sets `tooLarge` (one byte more having been read); `bytes` is left
+// empty then, and after an error.
+FileError ReadBoundedPicture(QFile& file, QByteArray& bytes, bool& tooLarge);
 
 // True when the file at `path` begins like a PNG, GIF or BMP picture. Card images
 // (raw ones begin "MC", the containers with their own marks) never do, so a file
