@@ -1,8 +1,9 @@
 #include "wording/wording.h"
 
 #include <QStringList>
-#include <iterator>
+#include <array>
 
+#include "core/state.h"
 #include "wording/patterns.h"
 
 namespace zantle {
@@ -32,15 +33,15 @@ QString Fill(const QString& pattern, const std::vector<Words>& args) {
 }
 
 QString SlotName(unsigned slot) {
-  static const char* const kNames[] = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
-                                       "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
-  if (slot >= std::size(kNames)) return {};
+  static const std::array<const char*, kSlots> kNames = {"←(1P)", "↓(1P)", "↑(1P)", "→(1P)",
+                                                         "←(2P)", "↓(2P)", "↑(2P)", "→(2P)"};
+  if (slot >= kNames.size()) return {};
   return QString::fromUtf8(kNames[slot]);
 }
 
 QString SlotSet(unsigned which) {
   QStringList names;
-  for (unsigned slot = 0; slot < 8; ++slot) {
+  for (unsigned slot = 0; slot < kSlots; ++slot) {
     if ((which & (1u << slot)) != 0) names << SlotName(slot);
   }
   return names.join(QStringLiteral("・"));
